@@ -1,0 +1,56 @@
+#include "conversation_log.h"
+
+#include "file_error.h"
+#include "in_out_error.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tarabus {
+
+ConversationLog::~ConversationLog() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+int ConversationLog::open(const std::string& path) {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    return m_fd >= 0 ? 0 : fileErrorFromErrno(errno, path);
+}
+
+void ConversationLog::writeLine(std::string_view line) {
+    if (m_fd < 0) {
+        throw EInOutError(kFileNotOpen);
+    }
+    std::string record(line);
+    record += "\r\n";
+    std::string_view rest = record;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(m_fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            throw EInOutError(written < 0 ? fileErrorFromErrno(errno) : kDiskFull);
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void ConversationLog::close() {
+    if (m_fd < 0) {
+        throw EInOutError(kFileNotOpen);
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        throw EInOutError(fileErrorFromErrno(errno));
+    }
+}
+
+} // namespace tarabus

@@ -1,0 +1,132 @@
+#include "dictionary_scan.h"
+
+#include "word_splitter.h"
+
+#include <algorithm>
+
+namespace tarabus {
+namespace {
+
+constexpr std::size_t kMaxPatternWords = 5;
+
+enum class Gender { Male, Female };
+
+struct Alternative {
+    Gender gender = Gender::Female;
+    bool isQuestion = false;
+    bool anotherFollows = false; // it ended at an "&"
+};
+
+Gender userGender(const ReplySettings& settings) {
+    return settings.PohlaviUzivatele == "muz" ? Gender::Male : Gender::Female;
+}
+
+// Reads one alternative after its "#" or "&": the marks set its gender and
+// question flag, every other byte goes to the splitter. At least one byte is
+// read; reading stops after an "&" or before a CR or the end of the file.
+Alternative readAlternative(TextFileReader& dictionary, Gender user, WordSplitter& words) {
+    Alternative alternative;
+    alternative.gender = user;
+    words.reset();
+    do {
+        const char byte = dictionary.read();
+        switch (byte) {
+        case '_':
+            alternative.gender = Gender::Male;
+            break;
+        case '-':
+            alternative.gender = Gender::Female;
+            break;
+        case '?':
+            alternative.isQuestion = true;
+            break;
+        case '&':
+            alternative.anotherFollows = true;
+            break;
+        default:
+            words.feed(byte);
+        }
+    } while (!alternative.anotherFollows && !dictionary.atLineEnd());
+    return alternative;
+}
+
+bool passesFilters(const Alternative& alternative, const SentenceToMatch& sentence,
+                   const ReplySettings& settings) {
+    const std::string& setting = settings.PohlaviUzivatele;
+    if ((alternative.gender == Gender::Male && setting == "zena") ||
+        (alternative.gender == Gender::Female && setting == "muz")) {
+        return false;
+    }
+    return settings.NepouzivatOtazniky || alternative.isQuestion == sentence.isQuestion;
+}
+
+bool wordsMatch(const WordSplitter& pattern, const SentenceToMatch& sentence) {
+    if (pattern.lastWordNumber() >= kMaxPatternWords) {
+        return false;
+    }
+    return std::all_of(pattern.words().begin(), pattern.words().end(), [&](const auto& word) {
+        return std::find(sentence.words.begin(), sentence.words.end(), word) !=
+               sentence.words.end();
+    });
+}
+
+std::size_t longestWord(const std::vector<std::string>& words) {
+    std::size_t longest = 0;
+    for (const auto& word : words) {
+        longest = std::max(longest, word.size());
+    }
+    return longest;
+}
+
+} // namespace
+
+bool findMatchingAlternative(TextFileReader& dictionary, const SentenceToMatch& sentence,
+                             const ReplySettings& settings) {
+    WordSplitter pattern(kMaxPatternWords, longestWord(sentence.words));
+    const Gender user = userGender(settings);
+    bool alternativePending = false;
+    while (true) {
+        bool atMarker = alternativePending;
+        if (!alternativePending) {
+            dictionary.skipToEither('#', '&');
+            atMarker = !dictionary.atEnd();
+            dictionary.read(); // the marker itself, or nothing at the end
+        }
+        if (atMarker) {
+            const Alternative alternative = readAlternative(dictionary, user, pattern);
+            alternativePending = alternative.anotherFollows;
+            if (passesFilters(alternative, sentence, settings) && wordsMatch(pattern, sentence)) {
+                return true;
+            }
+        }
+        if (dictionary.atEnd()) {
+            return false;
+        }
+    }
+}
+
+std::string readAnswer(TextFileReader& dictionary, int answer) {
+    while (!dictionary.atLineEnd()) {
+        dictionary.read(); // the rest of the pattern line
+    }
+    int line = -1; // the pattern line's own CR starts answer line 0
+    std::string text;
+    while (!dictionary.atEnd()) {
+        const char byte = dictionary.read();
+        if (byte == '#') {
+            break;
+        }
+        if (byte == '\r') {
+            if (line == answer) {
+                break;
+            }
+            ++line;
+            text.clear();
+        } else if (byte != '\n') {
+            text += byte;
+        }
+    }
+    return text;
+}
+
+} // namespace tarabus

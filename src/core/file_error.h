@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace tarabus {
+
+// Error codes of failed file operations, as the messages of the program know
+// them. Operating-system failures without a code of their own are reported as
+// kOtherErrorBase + errno, which no message names.
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kDiskFull = 101;
+inline constexpr int kFileNotOpen = 103;
+inline constexpr int kOtherErrorBase = 1000;
+
+// Maps the errno of a failed opening of `path` to its code. A missing file is
+// kFileNotFound when its folder exists and kPathNotFound when the folder is
+// missing too.
+int fileErrorFromErrno(int errnoValue, const std::string& path);
+
+// The errno of a failed read, write or close.
+int fileErrorFromErrno(int errnoValue);
+
+} // namespace tarabus

@@ -1,0 +1,34 @@
+#include "reply_engine.h"
+
+#include "dictionary_scan.h"
+#include "stock_replies.h"
+#include "text_file_reader.h"
+#include "word_splitter.h"
+
+#include <utility>
+
+namespace tarabus {
+
+ReplyEngine::ReplyEngine(std::string dictionaryPath, RandomGenerator& random)
+    : m_dictionaryPath(std::move(dictionaryPath)), m_random(random) {}
+
+Reply ReplyEngine::reply(const std::string& sentence, const ReplySettings& settings,
+                         ConversationState& state) {
+    state.InputWords = splitWords(sentence);
+    state.LastInputWord = static_cast<int>(state.InputWords.size()) - 1;
+
+    TextFileReader dictionary;
+    if (const int errorCode = dictionary.open(m_dictionaryPath); errorCode != 0) {
+        return Reply{errorCode, std::string()};
+    }
+
+    const SentenceToMatch toMatch{state.InputWords, sentence.find('?') != std::string::npos};
+    if (findMatchingAlternative(dictionary, toMatch, settings) && !dictionary.atEnd()) {
+        const int answer = chooseWithoutRepeat(m_random, 3, state.LastAnswer);
+        return Reply{0, readAnswer(dictionary, answer)};
+    }
+    const int stock = chooseWithoutRepeat(m_random, kStockReplyCount, state.LastStockReply);
+    return Reply{0, stockReply(stock, settings.PohlaviUzivatele)};
+}
+
+} // namespace tarabus

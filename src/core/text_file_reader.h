@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace tarabus {
+
+// Reads a text file byte by byte through a buffer of its own, the way the
+// program's text files are read: a Ctrl+Z byte counts as the end of the file,
+// a line ends at its CR, and reading at the end yields Ctrl+Z without moving.
+// A read error in the middle of the file raises EInOutError.
+class TextFileReader {
+public:
+    static constexpr char kEndOfFile = 26;
+
+    TextFileReader();
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    // 0 when the file is open for reading, otherwise its file error code.
+    int open(const std::string& path);
+
+    bool atEnd() {
+        if (m_next == m_end && !refill()) {
+            return true;
+        }
+        return *m_next == kEndOfFile;
+    }
+
+    bool atLineEnd() { return atEnd() || *m_next == '\r'; }
+
+    char read() { return atEnd() ? kEndOfFile : *m_next++; }
+
+    // Moves on to the next byte that is one of the two markers, or to the end.
+    void skipToEither(char first, char second);
+
+private:
+    bool refill();
+
+    int m_fd = -1;
+    bool m_exhausted = false; // the last read met the end of the file
+    std::unique_ptr<char[]> m_buffer;
+    const char* m_next = nullptr;
+    const char* m_end = nullptr;
+};
+
+} // namespace tarabus

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarabus {
+
+// Splits a text into words the way sentences and patterns are compared: a
+// byte above 64 belongs to a word, a space separates words (several in a row
+// once), every other byte is skipped without separating anything. A text that
+// begins with a space leaves word 0 empty; a text without letters is one empty
+// word.
+//
+// A pattern needs only its first few words, each no longer than the longest
+// word it may be compared with; the limits keep memory flat however long a
+// line of the dictionary is, without changing what matches: a stored word cut
+// to maxWordLength + 1 bytes still differs from every shorter word.
+class WordSplitter {
+public:
+    explicit WordSplitter(std::size_t maxWords = std::numeric_limits<std::size_t>::max(),
+                          std::size_t maxWordLength = std::numeric_limits<std::size_t>::max() - 1);
+
+    void reset();
+    void feed(char byte);
+
+    // Number of the last word; counts every word, also those past maxWords.
+    std::size_t lastWordNumber() const { return m_wordNumber; }
+    // The stored words, at most maxWords of them.
+    const std::vector<std::string>& words() const { return m_words; }
+    std::vector<std::string> takeWords() { return std::move(m_words); }
+
+private:
+    std::size_t m_maxWords;
+    std::size_t m_maxWordLength;
+    std::size_t m_wordNumber = 0;
+    bool m_afterSpace = false;
+    std::vector<std::string> m_words;
+};
+
+std::vector<std::string> splitWords(std::string_view text);
+
+} // namespace tarabus
