@@ -14,7 +14,7 @@ packages=(
   python3 python3-aiosmtpd sox lame dbus dbus-x11
   # windows without a display, screenshots and typing as a user
   xvfb xauth x11-utils xdotool x11-xserver-utils imagemagick openbox
-  fonts-dejavu-core qt6-qpa-plugins
+  fonts-dejavu-core fonts-dejavu-extra qt6-qpa-plugins
 )
 
 missing=()

@@ -13,10 +13,12 @@ std::string chybaMessage(int errorCode, std::string_view fileName) {
     case kPathNotFound:
         return cp1250::literal("Neplatné jméno souboru ") + name + " !";
     case kTooManyOpenFiles:
-        return cp1250::literal("Příliš mnoho otevřených souborů ! Chyba nastala při otevírání souboru ") +
+        return cp1250::literal(
+                   "Příliš mnoho otevřených souborů ! Chyba nastala při otevírání souboru ") +
                name + ".";
     case kAccessDenied:
-        return cp1250::literal("Přístup odepřen ! Chyba nastala při otevírání souboru ") + name + ".";
+        return cp1250::literal("Přístup odepřen ! Chyba nastala při otevírání souboru ") + name +
+               ".";
     case kFileNotOpen:
         return "Soubor " + name + cp1250::literal(" nebyl otevřen !");
     default:

@@ -21,32 +21,52 @@ Gender userGender(const ReplySettings& settings) {
     return settings.PohlaviUzivatele == "muz" ? Gender::Male : Gender::Female;
 }
 
+// Takes one byte of an alternative: a mark or a byte of its words.
+void takeAlternativeByte(char byte, Alternative& alternative, WordSplitter& words) {
+    switch (byte) {
+    case '_':
+        alternative.gender = Gender::Male;
+        break;
+    case '-':
+        alternative.gender = Gender::Female;
+        break;
+    case '?':
+        alternative.isQuestion = true;
+        break;
+    case '&':
+        alternative.anotherFollows = true;
+        break;
+    default:
+        words.feed(byte);
+    }
+}
+
 // Reads one alternative after its "#" or "&": the marks set its gender and
 // question flag, every other byte goes to the splitter. At least one byte is
 // read; reading stops after an "&" or before a CR or the end of the file.
+// It works on the reader's buffer directly, as this is the hot loop of a scan.
 Alternative readAlternative(TextFileReader& dictionary, Gender user, WordSplitter& words) {
     Alternative alternative;
     alternative.gender = user;
     words.reset();
-    do {
-        const char byte = dictionary.read();
-        switch (byte) {
-        case '_':
-            alternative.gender = Gender::Male;
-            break;
-        case '-':
-            alternative.gender = Gender::Female;
-            break;
-        case '?':
-            alternative.isQuestion = true;
-            break;
-        case '&':
-            alternative.anotherFollows = true;
-            break;
-        default:
-            words.feed(byte);
+    bool firstByte = true;
+    for (std::string_view bytes; !(bytes = dictionary.buffered()).empty();) {
+        std::size_t taken = 0;
+        for (const char byte : bytes) {
+            if ((byte == '\r' && !firstByte) || byte == TextFileReader::kEndOfFile) {
+                dictionary.consume(taken);
+                return alternative;
+            }
+            firstByte = false;
+            ++taken;
+            takeAlternativeByte(byte, alternative, words);
+            if (alternative.anotherFollows) {
+                dictionary.consume(taken);
+                return alternative;
+            }
         }
-    } while (!alternative.anotherFollows && !dictionary.atLineEnd());
+        dictionary.consume(taken);
+    }
     return alternative;
 }
 

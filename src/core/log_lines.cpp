@@ -11,16 +11,22 @@ std::string twoDigits(int value) {
 
 } // namespace
 
-std::string sessionSeparator() { return " "; }
+std::string sessionSeparator() {
+    return " ";
+}
 
 std::string sessionHeader(std::string_view longDate, std::string_view longTime) {
     return cp1250::literal("* Program Tarabus spuštěn dne ") + std::string(longDate) + " v " +
            std::string(longTime) + ".";
 }
 
-std::string userLine(std::string_view typedLine) { return "C: " + std::string(typedLine); }
+std::string userLine(std::string_view typedLine) {
+    return "C: " + std::string(typedLine);
+}
 
-std::string computerLine(std::string_view shownText) { return "P: " + std::string(shownText); }
+std::string computerLine(std::string_view shownText) {
+    return "P: " + std::string(shownText);
+}
 
 std::string duration(int hours, int minutes, int seconds) {
     return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tarabus {
 
@@ -32,6 +33,17 @@ public:
     bool atLineEnd() { return atEnd() || *m_next == '\r'; }
 
     char read() { return atEnd() ? kEndOfFile : *m_next++; }
+
+    // The bytes read ahead into the buffer, refilled when it is empty; empty at
+    // the end of the file. A Ctrl+Z among them is still the end: the caller
+    // stops there. Bulk readers look at these and then consume what they took.
+    std::string_view buffered() {
+        if (m_next == m_end) {
+            refill();
+        }
+        return std::string_view(m_next, static_cast<std::size_t>(m_end - m_next));
+    }
+    void consume(std::size_t count) { m_next += count; }
 
     // Moves on to the next byte that is one of the two markers, or to the end.
     void skipToEither(char first, char second);

@@ -3,36 +3,31 @@
 namespace tarabus {
 
 WordSplitter::WordSplitter(std::size_t maxWords, std::size_t maxWordLength)
-    : m_maxWords(maxWords), m_maxWordLength(maxWordLength), m_words(1) {}
+    : m_maxWords(maxWords), m_maxWordLength(maxWordLength), m_words(1),
+      m_current(&m_words.front()) {}
 
 void WordSplitter::reset() {
     m_wordNumber = 0;
     m_afterSpace = false;
     m_words.resize(1);
     m_words.front().clear();
+    m_current = &m_words.front();
 }
 
-void WordSplitter::feed(char byte) {
-    if (byte == ' ') {
-        m_afterSpace = true;
-        return;
-    }
-    if (static_cast<unsigned char>(byte) <= 64) {
-        return;
-    }
-    if (m_afterSpace) {
-        m_afterSpace = false;
-        ++m_wordNumber;
-        if (m_wordNumber < m_maxWords) {
-            m_words.emplace_back();
-        }
-    }
+void WordSplitter::startNextWord() {
+    m_afterSpace = false;
+    ++m_wordNumber;
     if (m_wordNumber < m_maxWords) {
-        std::string& word = m_words.back();
-        if (word.size() <= m_maxWordLength) {
-            word += byte;
-        }
+        m_current = &m_words.emplace_back();
+    } else {
+        m_current = nullptr;
     }
+}
+
+std::vector<std::string> WordSplitter::takeWords() {
+    std::vector<std::string> words = std::move(m_words);
+    reset();
+    return words;
 }
 
 std::vector<std::string> splitWords(std::string_view text) {

@@ -22,22 +22,39 @@ class WordSplitter {
 public:
     explicit WordSplitter(std::size_t maxWords = std::numeric_limits<std::size_t>::max(),
                           std::size_t maxWordLength = std::numeric_limits<std::size_t>::max() - 1);
+    WordSplitter(const WordSplitter&) = delete;
+    WordSplitter& operator=(const WordSplitter&) = delete;
 
     void reset();
-    void feed(char byte);
+
+    void feed(char byte) {
+        if (byte == ' ') {
+            m_afterSpace = true;
+        } else if (static_cast<unsigned char>(byte) > 64) {
+            if (m_afterSpace) {
+                startNextWord();
+            }
+            if (m_current != nullptr && m_current->size() <= m_maxWordLength) {
+                m_current->push_back(byte);
+            }
+        }
+    }
 
     // Number of the last word; counts every word, also those past maxWords.
     std::size_t lastWordNumber() const { return m_wordNumber; }
     // The stored words, at most maxWords of them.
     const std::vector<std::string>& words() const { return m_words; }
-    std::vector<std::string> takeWords() { return std::move(m_words); }
+    std::vector<std::string> takeWords();
 
 private:
+    void startNextWord();
+
     std::size_t m_maxWords;
     std::size_t m_maxWordLength;
     std::size_t m_wordNumber = 0;
     bool m_afterSpace = false;
     std::vector<std::string> m_words;
+    std::string* m_current; // the word being filled; null past maxWords
 };
 
 std::vector<std::string> splitWords(std::string_view text);

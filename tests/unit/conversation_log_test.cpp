@@ -4,9 +4,8 @@
 #include "log_lines.h"
 #include "temp_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace tarabus {
 namespace {
@@ -75,11 +74,10 @@ TEST_P(ConversationLogOpenFailures, ReportTheirCodeAndStayClosed) {
     EXPECT_THROW(log.writeLine("C: x"), EInOutError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ConversationLogOpenFailures,
-    ::testing::Values(OpenFailure{"missing-user/zapisy.txt", kPathNotFound},
-                      OpenFailure{"folder-not-a-file", kAccessDenied},
-                      OpenFailure{"a-file/zapisy.txt", kPathNotFound}));
+INSTANTIATE_TEST_SUITE_P(Cases, ConversationLogOpenFailures,
+                         ::testing::Values(OpenFailure{"missing-user/zapisy.txt", kPathNotFound},
+                                           OpenFailure{"folder-not-a-file", kAccessDenied},
+                                           OpenFailure{"a-file/zapisy.txt", kPathNotFound}));
 
 struct FooterCase {
     int hours, minutes, seconds, sentences;

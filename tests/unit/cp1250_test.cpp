@@ -1,7 +1,6 @@
 #include "cp1250.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace tarabus {
@@ -37,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(CzechAndNeighbours, Cp1250Letters,
                                            CzechLetter{"€", 0x80}, CzechLetter{"„", 0x84}));
 
 TEST(Cp1250, RefusesCharactersOutsideTheCodePage) {
-    EXPECT_FALSE(cp1250::fromUtf8("ñ").has_value());      // Latin-1, not in 1250
-    EXPECT_FALSE(cp1250::fromUtf8("😀").has_value());      // outside the BMP
+    EXPECT_FALSE(cp1250::fromUtf8("ñ").has_value());       // Latin-1, not in 1250
+    EXPECT_FALSE(cp1250::fromUtf8("😀").has_value());       // outside the BMP
     EXPECT_FALSE(cp1250::encode(u"a\u0416b").has_value()); // Cyrillic
     EXPECT_FALSE(cp1250::encode(u"\xD83D").has_value());   // a lone surrogate
     EXPECT_THROW(cp1250::literal("ñ"), std::logic_error);

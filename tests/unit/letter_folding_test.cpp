@@ -2,7 +2,6 @@
 #include "letter_folding.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace tarabus {

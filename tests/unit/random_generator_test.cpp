@@ -1,8 +1,7 @@
 #include "random_generator.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace tarabus {
@@ -25,8 +24,8 @@ TEST(RandomGenerator, DrawsStayInRangeAndCoverIt) {
 TEST(RandomGenerator, FollowsTheLinearCongruentialSequence) {
     // state' = state * 134775813 + 1; a draw is the upper half of state' * n.
     RandomGenerator random(0);
-    EXPECT_EQ(random.draw(1 << 16), 0);            // state 1
-    EXPECT_EQ(random.draw(1 << 16), 2056);         // state 134775814
+    EXPECT_EQ(random.draw(1 << 16), 0);    // state 1
+    EXPECT_EQ(random.draw(1 << 16), 2056); // state 134775814
     RandomGenerator same(0), other(1);
     same.draw(10);
     other.draw(10);
@@ -37,8 +36,10 @@ TEST(RandomGenerator, StartSeedMixesClockProcessAndUptime) {
     EXPECT_EQ(RandomGenerator::startSeed(0x01020304, 0x55, 0), 0x02030455u);
     EXPECT_EQ(RandomGenerator::startSeed(0x01020304, 0x55, 0xFF), 0x020304AAu);
     // Same millisecond, different processes or uptimes: different seeds.
-    EXPECT_NE(RandomGenerator::startSeed(1000, 4711, 99), RandomGenerator::startSeed(1000, 4712, 99));
-    EXPECT_NE(RandomGenerator::startSeed(1000, 4711, 99), RandomGenerator::startSeed(1000, 4711, 98));
+    EXPECT_NE(RandomGenerator::startSeed(1000, 4711, 99),
+              RandomGenerator::startSeed(1000, 4712, 99));
+    EXPECT_NE(RandomGenerator::startSeed(1000, 4711, 99),
+              RandomGenerator::startSeed(1000, 4711, 98));
 }
 
 TEST(ChooseWithoutRepeat, NeverRepeatsAndFavoursTheNextValue) {

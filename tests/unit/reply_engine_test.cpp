@@ -4,9 +4,8 @@
 #include "stock_replies.h"
 #include "temp_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,8 +70,7 @@ class ExampleDictionary : public ReplyEngineTest {
 protected:
     void SetUp() override {
         dictionary({"#ahoj&cau&nazdar", "Ahoj, rád tě vidím.", "Nazdar!", "Čau, jak se máš?",
-                    "#jak mas?&jak se mate?", "Mám se dobře, díky.", "Ujde to.",
-                    "Nic moc, a ty?"});
+                    "#jak mas?&jak se mate?", "Mám se dobře, díky.", "Ujde to.", "Nic moc, a ty?"});
     }
     const std::set<std::string> greetings{cp("Ahoj, rád tě vidím."), cp("Nazdar!"),
                                           cp("Čau, jak se máš?")};
@@ -156,14 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"jak se mas vole", "jak se mas", false},
                       MatchCase{"a b c d e", "e d c b a x", true},
                       MatchCase{"a b c d e f", "a b c d e f", false}, // six words never match
-                      MatchCase{"win98", "mam win", true},
-                      MatchCase{"ahoj", "ahojky", false},
+                      MatchCase{"win98", "mam win", true}, MatchCase{"ahoj", "ahojky", false},
                       MatchCase{"Ahoj", "ahoj", false}, // a capital in a pattern never matches
-                      MatchCase{"cau", "Čau", true},
-                      MatchCase{"ahoj ahoj", "ahoj", true},
-                      MatchCase{" x", " x", true},   // the empty first word
+                      MatchCase{"cau", "Čau", true}, MatchCase{"ahoj ahoj", "ahoj", true},
+                      MatchCase{" x", " x", true}, // the empty first word
                       MatchCase{" x", "x", false},
-                      MatchCase{"9", "123", true},   // one empty word, a sentence without letters
+                      MatchCase{"9", "123", true}, // one empty word, a sentence without letters
                       MatchCase{"9", "ahoj", false}));
 
 TEST_F(ReplyEngineTest, ASentenceWithoutLettersIsOneEmptyWord) {
@@ -285,7 +281,9 @@ struct MalformedCase {
     bool answeredFromDictionary;
 };
 
-void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MalformedDictionary : public ReplyEngineTest,
                             public ::testing::WithParamInterface<MalformedCase> {};
@@ -328,7 +326,9 @@ struct OpenFailure {
     int expectedCode;
 };
 
-void PrintTo(const OpenFailure& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OpenFailure& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DictionaryOpenFailures : public ReplyEngineTest,
                                public ::testing::WithParamInterface<OpenFailure> {};

@@ -39,6 +39,8 @@ std::string readFile(const std::string& path) {
     return content.str();
 }
 
-std::string cp(std::string_view utf8) { return cp1250::literal(utf8); }
+std::string cp(std::string_view utf8) {
+    return cp1250::literal(utf8);
+}
 
 } // namespace tarabus::testing

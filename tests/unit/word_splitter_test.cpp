@@ -1,7 +1,6 @@
 #include "word_splitter.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -15,7 +14,9 @@ struct SplitCase {
     Words words;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class WordSplitting : public ::testing::TestWithParam<SplitCase> {};
 
@@ -26,13 +27,10 @@ TEST_P(WordSplitting, FollowsTheWordRules) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordSplitting,
     ::testing::Values(SplitCase{"jak se mas", {"jak", "se", "mas"}},
-                      SplitCase{"jak   se", {"jak", "se"}},
-                      SplitCase{" ahoj", {"", "ahoj"}},
-                      SplitCase{"ahoj   ", {"ahoj"}},
-                      SplitCase{"123", {""}},
-                      SplitCase{"", {""}},
+                      SplitCase{"jak   se", {"jak", "se"}}, SplitCase{" ahoj", {"", "ahoj"}},
+                      SplitCase{"ahoj   ", {"ahoj"}}, SplitCase{"123", {""}}, SplitCase{"", {""}},
                       SplitCase{"win98", {"win"}},
-                      SplitCase{"ca,u!", {"cau"}},           // punctuation does not separate
+                      SplitCase{"ca,u!", {"cau"}}, // punctuation does not separate
                       SplitCase{"a,b c", {"ab", "c"}},
                       SplitCase{"[x]^{y}", {"[x]^{y}"}},     // signs above 64 are letters
                       SplitCase{"a\tb\rc", {"abc"}},         // only the space separates

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+// The installation's error log: one record per error that no handler caught,
+// oldest first, in code page 1250. Nothing reads it back; it is mailed to the
+// author.
+namespace tarabus::error_log {
+
+// "date and time : class name - message" followed by CR LF.
+std::string record(std::string_view dateTime, std::string_view className, std::string_view message);
+
+// The most derived class of the error, demangled, without the program's own
+// namespace: "EInOutError", "EConvertError", "std::bad_alloc".
+std::string className(const std::exception& error);
+
+// Appends the record at the end of the file, creating it when missing. While
+// the file is open others may read it but not write it (a write lock); a file
+// that cannot be opened or is locked by another writer loses the record.
+// Never raises; false when the record was lost.
+bool append(const std::string& path, std::string_view record);
+
+} // namespace tarabus::error_log

@@ -1,0 +1,177 @@
+#include "ini_file.h"
+
+#include "ascii_case.h"
+#include "convert_error.h"
+#include "file_error.h"
+#include "in_out_error.h"
+#include "whole_file.h"
+
+namespace tarabus {
+namespace {
+
+std::string_view trimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The name of a "[Section]" line; text after the "]" does not count.
+std::optional<std::string_view> sectionNameOf(std::string_view line) {
+    const std::string_view text = trimBlanks(line);
+    const auto close = text.find(']');
+    if (!text.starts_with('[') || close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return trimBlanks(text.substr(1, close - 1));
+}
+
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The key and value of a "Key=Value" line; comments (";") and lines that begin
+// with "[" are never keys, nor is a line without "=" or without a key name.
+std::optional<KeyValue> keyValueOf(std::string_view line) {
+    const std::string_view text = trimBlanks(line);
+    const auto equals = text.find('=');
+    if (text.starts_with(';') || text.starts_with('[') || equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const KeyValue entry{trimBlanks(text.substr(0, equals)), trimBlanks(text.substr(equals + 1))};
+    if (entry.key.empty()) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
+std::vector<std::string> splitLines(std::string_view content) {
+    std::vector<std::string> lines;
+    while (!content.empty()) {
+        const auto lineFeed = content.find('\n');
+        std::string_view line = content.substr(0, lineFeed);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        if (lineFeed == std::string_view::npos) {
+            break;
+        }
+        content.remove_prefix(lineFeed + 1);
+    }
+    return lines;
+}
+
+bool isMissingFile(int errorCode) {
+    return errorCode == kFileNotFound || errorCode == kPathNotFound;
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path) : m_path(std::move(path)) {
+    std::string content;
+    const int error = readWholeFile(m_path, content);
+    m_readError = isMissingFile(error) ? 0 : error;
+    m_lines = splitLines(content);
+}
+
+IniFile::KeySearch IniFile::search(std::string_view section, std::string_view key) const {
+    KeySearch result;
+    int matchingSections = 0;
+    bool inMatchingSection = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string_view line = m_lines[i];
+        if (const auto name = sectionNameOf(line)) {
+            inMatchingSection = equalIgnoringAsciiCase(*name, section);
+            if (inMatchingSection && ++matchingSections == 1) {
+                result.insertAt = i + 1;
+            }
+            continue;
+        }
+        if (!inMatchingSection) {
+            continue;
+        }
+        // New keys go to the first of the section's blocks, before its trailing blank lines.
+        if (matchingSections == 1 && !trimBlanks(line).empty()) {
+            result.insertAt = i + 1;
+        }
+        const auto entry = keyValueOf(line);
+        if (entry && equalIgnoringAsciiCase(entry->key, key)) {
+            result.keyLine = i;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::optional<std::string_view> IniFile::value(std::string_view section,
+                                               std::string_view key) const {
+    const auto found = search(section, key).keyLine;
+    if (!found) {
+        return std::nullopt;
+    }
+    return keyValueOf(m_lines[*found])->value;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    return std::string(value(section, key).value_or(defaultValue));
+}
+
+std::int32_t IniFile::readInteger(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
+    const auto text = value(section, key);
+    return text ? tryStrToInt(*text).value_or(defaultValue) : defaultValue;
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string line =
+        std::string(key) + "=" + std::string(value.substr(0, value.find_first_of("\r\n")));
+    const KeySearch found = search(section, key);
+    if (found.keyLine) {
+        m_lines[*found.keyLine] = line;
+    } else if (found.insertAt) {
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*found.insertAt), line);
+    } else {
+        m_lines.push_back("[" + std::string(section) + "]");
+        m_lines.push_back(line);
+    }
+    m_changed = true;
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+    writeString(section, key, value ? "1" : "0");
+}
+
+std::string IniFile::content() const {
+    std::string text;
+    for (const auto& line : m_lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void IniFile::flush() {
+    if (!m_changed) {
+        return;
+    }
+    if (m_readError != 0) {
+        throw EInOutError(m_readError);
+    }
+    replaceWholeFile(m_path, content());
+    m_changed = false;
+}
+
+} // namespace tarabus

@@ -1,0 +1,115 @@
+#include "profile_store.h"
+
+#include "cp1250.h"
+#include "file_error.h"
+#include "folder_removal.h"
+#include "in_out_error.h"
+#include "text_file_reader.h"
+#include "whole_file.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace tarabus {
+namespace {
+
+bool namesOneFolder(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+// Reads the rest of one line and its line end (CR LF, CR or LF).
+std::string readLine(TextFileReader& list) {
+    std::string line;
+    while (!list.atEnd()) {
+        const char byte = list.read();
+        if (byte == '\n') {
+            break;
+        }
+        if (byte == '\r') {
+            if (!list.atEnd() && list.buffered().front() == '\n') {
+                list.consume(1);
+            }
+            break;
+        }
+        line += byte;
+    }
+    return line;
+}
+
+} // namespace
+
+ProfileStore::ProfileStore(std::string programFolder)
+    : m_profileFolder(std::move(programFolder) + "profily") {}
+
+std::optional<std::string> ProfileStore::userFolder(std::string_view name) const {
+    if (!namesOneFolder(name)) {
+        return std::nullopt;
+    }
+    return m_profileFolder + "/" + cp1250::toUtf8(name);
+}
+
+void ProfileStore::ensureProfileFolder() const {
+    ::mkdir(m_profileFolder.c_str(), 0777);
+}
+
+std::vector<std::string> ProfileStore::readList() const {
+    TextFileReader list;
+    const int error = list.open(listFile());
+    if (error == kFileNotFound || error == kPathNotFound) {
+        return {};
+    }
+    if (error != 0) {
+        throw EInOutError(error);
+    }
+    std::vector<std::string> names;
+    while (!list.atEnd()) {
+        names.push_back(readLine(list));
+    }
+    return names;
+}
+
+bool ProfileStore::nameExists(std::string_view name) const {
+    const auto names = readList();
+    return std::ranges::find(names, name) != names.end();
+}
+
+bool ProfileStore::lastLineIsOpen() const {
+    std::string content;
+    return readWholeFile(listFile(), content) == 0 && !content.empty() && content.back() != '\n' &&
+           content.back() != '\r';
+}
+
+void ProfileStore::appendName(std::string_view name) const {
+    std::string record = std::string(name) + "\r\n";
+    if (lastLineIsOpen()) {
+        record.insert(0, "\r\n"); // the name must not run on from the last name
+    }
+    appendToFile(listFile(), record);
+}
+
+void ProfileStore::rewriteList(const std::vector<std::string>& names) const {
+    std::string content;
+    for (const auto& name : names) {
+        content += name;
+        content += "\r\n";
+    }
+    replaceWholeFile(listFile(), content);
+}
+
+void ProfileStore::createUserFolder(std::string_view name) const {
+    if (const auto folder = userFolder(name)) {
+        ::mkdir(folder->c_str(), 0777);
+    }
+}
+
+void ProfileStore::removeUserFolder(std::string_view name,
+                                    const std::function<void()>& processPendingMessages) const {
+    const auto folder = userFolder(name);
+    struct stat info {};
+    if (folder && ::stat(folder->c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        SmazDir(*folder, processPendingMessages);
+    }
+}
+
+} // namespace tarabus

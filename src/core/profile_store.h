@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarabus {
+
+// The users of an installation: the folder "profily" in the program folder,
+// the list of user names "profily/profily.txt" and one folder per user,
+// named as the user. Names are code page 1250, as the list holds them; on
+// disk a user's folder carries the same name in UTF-8. The list and the
+// folders are independent: nothing checks that they agree.
+//
+// Reading and writing the list raise EInOutError on a file error; creating
+// and removing folders report nothing.
+class ProfileStore {
+public:
+    // `programFolder` is a file-system path that ends with "/".
+    explicit ProfileStore(std::string programFolder);
+
+    const std::string& profileFolder() const { return m_profileFolder; }
+    std::string listFile() const { return m_profileFolder + "/profily.txt"; }
+
+    // The user's folder, or nothing for a name that cannot name a folder of
+    // its own inside the profile folder: empty, ".", "..", or holding "/" or
+    // a NUL byte. Such a name's folder is never created or removed, so a
+    // stray line of the list cannot reach the profile folder or beyond.
+    std::optional<std::string> userFolder(std::string_view name) const;
+
+    // Creates the profile folder when it is missing; the outcome is not checked.
+    void ensureProfileFolder() const;
+
+    // The names of all lines of the list, in file order; nothing is trimmed,
+    // and an empty line is a user with an empty name. A line ends at CR LF,
+    // CR or LF; a last line without its line end counts, while the end of the
+    // file right after a line end adds no name. A missing list (or profile
+    // folder) is an empty list.
+    std::vector<std::string> readList() const;
+
+    // True when some line of the list equals the name exactly, byte for byte.
+    bool nameExists(std::string_view name) const;
+
+    // Appends the name and CR LF, creating the list when it is missing. A list
+    // whose last line lacks its line end (edited by hand) gets one first.
+    void appendName(std::string_view name) const;
+
+    // Replaces the list by the names, each followed by CR LF; the old list
+    // stays whole if the new one cannot be written.
+    void rewriteList(const std::vector<std::string>& names) const;
+
+    // Creates the user's folder (one level); a failure is ignored.
+    void createUserFolder(std::string_view name) const;
+
+    // Removes the user's folder with SmazDir when it exists as a folder.
+    void removeUserFolder(std::string_view name,
+                          const std::function<void()>& processPendingMessages) const;
+
+private:
+    bool lastLineIsOpen() const;
+
+    std::string m_profileFolder;
+};
+
+} // namespace tarabus

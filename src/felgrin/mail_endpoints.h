@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace felgrin {
+
+// Where an error report goes and how long Felgrin waits for the server. The
+// built-in values are set when the program is built; felgrin.ini beside the
+// program may override each of them. There is no login and no password.
+struct MailEndpoints {
+    QString server;
+    int port = 0;
+    QString sender;
+    QString recipient;
+    // Seconds to wait for the connection to be made.
+    int connectTimeoutSeconds = 0;
+    // Seconds the server may stay silent (or stop taking data) before the
+    // transfer is given up.
+    int responseTimeoutSeconds = 0;
+
+    bool operator==(const MailEndpoints&) const = default;
+};
+
+MailEndpoints builtInMailEndpoints();
+
+// The built-in endpoints with every valid value of the [Posta] group of the INI
+// file at `iniPath` put over them; a missing file changes nothing, and a value
+// that is not usable (a port outside 1..65535, a mailbox with blanks or control
+// characters) leaves the built-in value in force.
+MailEndpoints loadMailEndpoints(const QString& iniPath);
+
+} // namespace felgrin

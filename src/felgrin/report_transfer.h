@@ -1,0 +1,40 @@
+#pragma once
+
+#include "error_report.h"
+#include "mail_endpoints.h"
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+namespace felgrin {
+
+// Sends one error report on a worker thread, so that the window keeps
+// repainting and answering while the server is slow; the end of the transfer
+// comes back as a signal on the thread that started it.
+class ReportTransfer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ReportTransfer(QObject* parent = nullptr);
+    // Stops a transfer that is still running and waits for its thread.
+    ~ReportTransfer() override;
+
+    // Starts sending. One transfer at a time: the caller waits for finished()
+    // before it starts the next.
+    void start(const MailEndpoints& endpoints, const ErrorReport& report);
+
+signals:
+    // `error` is empty when the mail was sent, otherwise the reason it was not.
+    void finished(const QString& error);
+
+private:
+    void threadFinished();
+
+    std::atomic<bool> m_cancelled{false};
+    std::unique_ptr<QThread> m_thread;
+    QString m_error;
+};
+
+} // namespace felgrin

@@ -1,0 +1,84 @@
+#include "tform1.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace felgrin {
+
+namespace {
+
+const QString messageCaption = QStringLiteral("Zpráva");
+// Errors of a send are reported as the application's own error box would.
+const QString errorCaption = QStringLiteral("Felgrin");
+
+} // namespace
+
+TForm1::TForm1(const MailEndpoints& endpoints, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent), m_endpoints(endpoints), m_boxes(boxes),
+      Label1(new QLabel(QStringLiteral("Zpráva autorovi: (nemusíte vyplňovat)"), this)),
+      Memo1(new QPlainTextEdit(this)),
+      Button1(new QPushButton(QStringLiteral("Pošli chyby"), this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Poslání chyb"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setMinimumSize(185, 129);
+    // Tab goes on to the button, as in a dialog; Enter starts a new line.
+    Memo1->setTabChangesFocus(true);
+    Button1->setObjectName(QStringLiteral("Button1"));
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(Button1);
+    buttonRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Memo1, 1);
+    layout->addLayout(buttonRow);
+    resize(242, 242);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(&m_transfer, &ReportTransfer::finished, this, &TForm1::sendingFinished);
+}
+
+bool TForm1::FormCreate(const QStringList& arguments) {
+    const auto folder = arguments.value(1);
+    if (folder.isEmpty()) {
+        m_boxes.showMessage(messageCaption,
+                            QStringLiteral("Tento plugin nejde samostatně spustit !"));
+        return false;
+    }
+    // Tarabus passes its folder with the trailing "/", so the name is
+    // appended without a separator.
+    m_errorLogPath = folder + QLatin1String(errorLogFileName);
+    if (!QFileInfo(m_errorLogPath).isFile()) {
+        m_boxes.showMessage(messageCaption,
+                            QStringLiteral("Program neudělal žádnou chybu, takže není co poslat."));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::Button1Click() {
+    QString error;
+    const auto errorLog = readErrorLog(m_errorLogPath, error);
+    if (!errorLog) {
+        m_boxes.showError(this, errorCaption, error);
+        return;
+    }
+    Button1->setEnabled(false);
+    m_transfer.start(m_endpoints, ErrorReport{Memo1->toPlainText(), *errorLog});
+}
+
+void TForm1::sendingFinished(const QString& error) {
+    Button1->setEnabled(true);
+    if (!error.isEmpty()) {
+        m_boxes.showError(this, errorCaption, error);
+    }
+}
+
+} // namespace felgrin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace tarabus::platform {
+
+// Lets one copy of the program run per user. The first copy holds a lock file
+// in the user's runtime folder and listens on a local socket beside it; a
+// later copy finds the lock taken and asks the first one, over the socket, to
+// restore itself. A lock left behind by a copy that crashed is taken over.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // `name` is the lock's and the socket's base name; `folder` defaults to the
+    // user's runtime folder (private to the user).
+    explicit SingleInstance(const QString& name, const QString& folder = QString(),
+                            QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this process is now the one running copy and listens for
+    // restore requests. False when another copy runs.
+    bool tryToBecomeTheRunningCopy();
+
+    // Asks the running copy to restore itself and waits (bounded) until the
+    // request has been delivered. False when no copy answered.
+    bool askRunningCopyToRestore();
+
+signals:
+    void restoreRequested();
+
+private:
+    void acceptRestoreRequest();
+
+    QString m_lockPath;
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace tarabus::platform

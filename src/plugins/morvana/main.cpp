@@ -1,0 +1,15 @@
+// Morvana, the world clocks that Tarabus starts from its Plugins menu.
+#include "plugin_look.h"
+#include "twnd_svetove_casy.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Světové časy"));
+    plugin_look::apply(application);
+
+    morvana::TwndSvetoveCasy window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,15 @@
+// Selvano, the download-time calculator that Tarabus starts from its Plugins menu.
+#include "plugin_look.h"
+#include "twnd_doba_stahovani.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Výpočet doby stahování"));
+    plugin_look::apply(application);
+
+    selvano::TwndDobaStahovani window;
+    window.show();
+    return application.exec();
+}

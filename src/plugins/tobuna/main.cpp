@@ -1,0 +1,20 @@
+// Tobuna, the address book that Tarabus starts from its Plugins menu. The
+// contacts are kept in adresar.txt beside the program.
+#include "address_book_file.h"
+#include "plugin_look.h"
+#include "twnd_adresar.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Adresář"));
+    plugin_look::apply(application);
+
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("adresar.txt"));
+    tobuna::TwndAdresar window{tobuna::AddressBookFile(path)};
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,11 @@
+#include "cp1250_validator.h"
+
+#include "qt_text.h"
+
+namespace tarabus {
+
+QValidator::State Cp1250Validator::validate(QString& input, int&) const {
+    return toCp1250(input) ? Acceptable : Invalid;
+}
+
+} // namespace tarabus

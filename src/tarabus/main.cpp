@@ -1,0 +1,51 @@
+// Tarabus: one copy per user; a second start brings the running copy to the
+// front and ends with exit code 0.
+#include "dbus_screen_saver.h"
+#include "qt_message_boxes.h"
+#include "qt_sounds.h"
+#include "single_instance.h"
+#include "system_clock.h"
+#include "tarabus_application.h"
+#include "twnd_hlavni.h"
+#include "twnd_prihlaseni.h"
+
+#include <QDir>
+#include <QFont>
+
+namespace {
+
+QString programFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).canonicalPath() + QLatin1Char('/');
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    tarabus::TarabusApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Tarabus"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                              QStringLiteral("DejaVu Sans Condensed"));
+
+    tarabus::platform::SingleInstance singleInstance(QStringLiteral("Tarabus"));
+    if (!singleInstance.tryToBecomeTheRunningCopy()) {
+        singleInstance.askRunningCopyToRestore();
+        return 0;
+    }
+
+    tarabus::platform::QtMessageBoxes messageBoxes;
+    tarabus::platform::QtSounds sounds;
+    tarabus::platform::SystemClock clock;
+    tarabus::platform::DBusScreenSaver screenSaver;
+    tarabus::TwndHlavni window(tarabus::MainWindowServices{
+        messageBoxes, sounds, clock, screenSaver, programFolder(),
+        &tarabus::TwndPrihlaseni::OpenLoginDialog, [] {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }});
+    QObject::connect(&singleInstance, &tarabus::platform::SingleInstance::restoreRequested, &window,
+                     &tarabus::TwndHlavni::restoreFromTaskBar);
+    if (window.isEnding()) {
+        return 0;
+    }
+    window.show();
+    return application.exec();
+}

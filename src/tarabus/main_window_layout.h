@@ -1,0 +1,48 @@
+#pragma once
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+
+namespace tarabus {
+
+class MemoBox;
+
+// The controls of the main window's client area, placed where the program has
+// always had them, with their fixed captions, colours and hints.
+struct MainWindowControls {
+    QLabel* lblPredDatumem;
+    QLabel* lblDatum;
+    QLabel* lblPredSvatkem;
+    QLabel* lblSvatek;
+    QLabel* lblHodiny;
+    MemoBox* memoBox;
+    QLabel* lblPrehravac;
+    QPushButton* btnPlay;
+    QPushButton* btnStop;
+    QPushButton* btnOtevrit;
+    QLabel* lblCesta;
+    QLabel* lblStav;
+};
+
+struct MainWindowMenus {
+    QAction* Zaznam;
+    QAction* Prihlaseni;
+    QAction* Konec;
+    QMenu* Edit1;
+    QMenu* Pluginy;
+    QAction* Prehled;
+    QAction* Obsah;
+    QAction* Oprogramu;
+};
+
+inline constexpr int kClientWidth = 536;
+inline constexpr int kClientHeight = 351;
+
+MainWindowControls layOutMainWindow(QWidget& client);
+MainWindowMenus buildMainMenu(QMenuBar& menuBar);
+
+} // namespace tarabus

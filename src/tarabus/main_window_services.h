@@ -1,0 +1,30 @@
+#pragma once
+
+#include "clock.h"
+#include "message_boxes.h"
+#include "screen_saver.h"
+#include "sounds.h"
+
+#include <QString>
+#include <functional>
+
+namespace tarabus {
+
+class TwndHlavni;
+
+// What the main window takes from the desktop and from its installation. The
+// program passes the real services; tests pass recording fakes and a fresh
+// installation folder.
+struct MainWindowServices {
+    platform::MessageBoxes& messageBoxes;
+    platform::Sounds& sounds;
+    platform::Clock& clock;
+    platform::ScreenSaver& screenSaver;
+    QString programFolder; // the installation folder, with a trailing '/'
+    // Opens the login dialog over the disabled main window.
+    std::function<void(TwndHlavni&)> openLoginDialog;
+    // Ends the program once its event loop runs (at once when it runs).
+    std::function<void()> endProgram;
+};
+
+} // namespace tarabus

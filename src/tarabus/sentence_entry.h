@@ -1,0 +1,44 @@
+#pragma once
+
+#include "conversation_log.h"
+#include "conversation_state.h"
+#include "sounds.h"
+
+#include <QString>
+#include <functional>
+
+namespace tarabus {
+
+class MemoBox;
+
+// Typing on the conversation surface: every typed character is counted and
+// folded into the sentence, Backspace takes back only characters of the
+// current sentence, and Enter hands the sentence to the reply engine.
+class SentenceEntry {
+public:
+    struct Actions {
+        std::function<void()> CteniSlovniku; // writes the reply and its log line
+        std::function<void()> closeWindow;
+    };
+
+    SentenceEntry(ConversationState& state, MemoBox& memo, ConversationLog& log,
+                  platform::Sounds& sounds, const QString& programFolder, Actions actions);
+
+    void memoBoxChange();
+    void Vlozeni1Click();
+    void Zpatky1Click();
+    void memoBoxClick();
+
+private:
+    void takeTypedCharacter();
+    void startOnFreshLine();
+
+    ConversationState& m_state;
+    MemoBox& m_memo;
+    ConversationLog& m_log;
+    platform::Sounds& m_sounds;
+    QString m_programFolder;
+    Actions m_actions;
+};
+
+} // namespace tarabus

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace tarabus {
+
+// The thirteen shortcuts of the hidden "Edit" menu. While they are in place the
+// main window takes Enter, Backspace, Escape and the caret keys from whichever
+// window of the program has the focus; those without a handler simply swallow
+// their key. Each matches only its exact key and modifiers.
+class ShortcutTable {
+public:
+    // Creates the hidden menu Edit1 in `menu` and adds its actions to `window`
+    // so that they work while the menu is hidden.
+    ShortcutTable(QMenu& menu, QWidget& window);
+
+    QAction* Vlozeni1() const { return m_items.at(0).action; }
+    QAction* Zpatky1() const { return m_items.at(1).action; }
+    QAction* Konec1() const { return m_items.at(2).action; }
+
+    void OdstranZkratky();
+    void PridejZkratky();
+
+private:
+    struct Item {
+        QAction* action;
+        QList<QKeySequence> keys;
+    };
+    std::vector<Item> m_items;
+};
+
+} // namespace tarabus

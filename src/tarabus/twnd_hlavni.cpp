@@ -1,0 +1,308 @@
+#include "twnd_hlavni.h"
+
+#include "appearance.h"
+#include "chyba_text.h"
+#include "error_log.h"
+#include "ini_file.h"
+#include "log_lines.h"
+#include "main_window_layout.h"
+#include "memo_box.h"
+#include "profile_store.h"
+#include "qt_colors.h"
+#include "qt_text.h"
+#include "regional_format.h"
+#include "sentence_entry.h"
+#include "shortcut_table.h"
+#include "tarabus_application.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <stdexcept>
+
+namespace tarabus {
+namespace {
+
+constexpr Color kWindowColor = 0x00A87038;
+constexpr int kTimerInterval = 1000;
+
+} // namespace
+
+TwndHlavni::TwndHlavni(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services)),
+      m_engine((m_services.programFolder + QStringLiteral("slovnik.txt")).toStdString(), m_random) {
+    buildWindow();
+    buildMenus();
+    connectHandlers();
+    FormCreate();
+}
+
+TwndHlavni::~TwndHlavni() {
+    TarabusApplication::setErrorHandler(nullptr);
+}
+
+void TwndHlavni::buildWindow() {
+    setObjectName(QStringLiteral("wndHlavni"));
+    setWindowTitle(QStringLiteral("Tarabus"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, toQColor(kWindowColor, palette));
+    client->setPalette(palette);
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    const MainWindowControls controls = layOutMainWindow(*client);
+    m_memoBox = controls.memoBox;
+    m_lblDatum = controls.lblDatum;
+    m_lblSvatek = controls.lblSvatek;
+    m_lblHodiny = controls.lblHodiny;
+
+    m_tmrHodiny = new QTimer(this);
+    m_tmrHodiny->setObjectName(QStringLiteral("tmrHodiny"));
+    m_tmrHodiny->setInterval(kTimerInterval);
+    m_tmrHodiny->start();
+}
+
+void TwndHlavni::buildMenus() {
+    const MainWindowMenus menus = buildMainMenu(*menuBar());
+    m_shortcuts = std::make_unique<ShortcutTable>(*menus.Edit1, *this);
+    connect(menus.Konec, &QAction::triggered, this, [this] { guard([this] { KonecClick(); }); });
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(218, 128);
+}
+
+void TwndHlavni::connectHandlers() {
+    m_sentenceEntry = std::make_unique<SentenceEntry>(
+        m_state, *m_memoBox, m_log, m_services.sounds, m_services.programFolder,
+        SentenceEntry::Actions{[this] { CteniSlovniku(); },
+                               [this] {
+                                   close();
+                               }});
+    SentenceEntry& entry = *m_sentenceEntry;
+    const auto guarded = [this](std::function<void()> body) {
+        return [this, body] {
+            guard(body);
+        };
+    };
+    connect(m_memoBox, &QPlainTextEdit::textChanged, this,
+            guarded([&entry] { entry.memoBoxChange(); }));
+    connect(m_memoBox, &MemoBox::clicked, this, guarded([&entry] { entry.memoBoxClick(); }));
+    connect(m_memoBox, &MemoBox::mouseMoved, this, guarded([this] { FormMouseMove(); }));
+    connect(m_shortcuts->Vlozeni1(), &QAction::triggered, this,
+            guarded([&entry] { entry.Vlozeni1Click(); }));
+    connect(m_shortcuts->Zpatky1(), &QAction::triggered, this,
+            guarded([&entry] { entry.Zpatky1Click(); }));
+    connect(m_shortcuts->Konec1(), &QAction::triggered, this, guarded([this] { KonecClick(); }));
+    connect(m_tmrHodiny, &QTimer::timeout, this, guarded([this] { tmrHodinyTimer(); }));
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState applicationState) {
+                guard([this, applicationState] {
+                    applicationState == Qt::ApplicationActive ? ApplicationEvents1Activate()
+                                                              : ApplicationEvents1Deactivate();
+                });
+            });
+}
+
+void TwndHlavni::FormCreate() {
+    TarabusApplication::setErrorHandler(
+        [this](const std::exception& error) { AppOnException(error); });
+    if (!QFileInfo::exists(m_services.programFolder + QStringLiteral("mpegdll.dll"))) {
+        m_services.messageBoxes.showMessage(
+            this,
+            QStringLiteral("V adresáři s programem Tarabus chybí knihovna mpegdll.dll potřebná pro "
+                           "přehrávání souborů !!!"),
+            QStringLiteral("Chybí knihovna"), platform::MessageIcon::Error);
+        m_ending = true;
+        endProgram();
+    }
+    seedRandomGenerator();
+    m_state.Replying = true; // emptying the memo is the program's own edit
+    m_memoBox->clear();
+    m_state = ConversationState{};
+    m_state.LastAnswer = m_random.draw(3);
+    tmrHodinyTimer();
+    m_lblDatum->setText(regional_format::longDate(m_services.clock.now().date()));
+    m_lblDatum->adjustSize();
+    OdstranZkratky();
+    setEnabled(false);
+    if (!m_ending) {
+        OpenLoginDialog();
+    }
+}
+
+void TwndHlavni::seedRandomGenerator() {
+    const QDateTime utc = m_services.clock.now().toUTC();
+    const auto millisecondsOfDay = static_cast<std::uint32_t>(utc.time().msecsSinceStartOfDay());
+    const auto processId = static_cast<std::uint32_t>(QCoreApplication::applicationPid());
+    m_random = RandomGenerator(RandomGenerator::startSeed(
+        millisecondsOfDay, processId, m_services.clock.millisecondsSinceBoot()));
+}
+
+void TwndHlavni::endProgram() {
+    if (m_services.endProgram) {
+        m_services.endProgram();
+    }
+}
+
+void TwndHlavni::OpenLoginDialog() {
+    if (m_services.openLoginDialog) {
+        m_services.openLoginDialog(*this);
+    }
+}
+
+void TwndHlavni::guard(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        AppOnException(error);
+    } catch (...) {
+        AppOnException(std::runtime_error("Unknown error"));
+    }
+}
+
+// Records the error, sounds the warning and tells the user; never raises.
+void TwndHlavni::AppOnException(const std::exception& error) {
+    const QString moment = regional_format::shortDateTime(m_services.clock.now());
+    const std::string record =
+        error_log::record(toCp1250Replacing(moment), error_log::className(error), error.what());
+    error_log::append((m_services.programFolder + QStringLiteral("ErrorLog.txt")).toStdString(),
+                      record);
+    m_services.sounds.play(m_services.programFolder + QStringLiteral("zvuky/pozor.wav"));
+    m_services.messageBoxes.showMessage(
+        this,
+        QStringLiteral("V programu došlo k neočekávané chybě. Pokud budete té ochoty, pošlete "
+                       "prosím tyto chyby autorovi pomocí pluginu Poslání chyb."),
+        QStringLiteral("Tarabus"), platform::MessageIcon::None);
+}
+
+void TwndHlavni::AppendMemoLine(const std::string& cp1250Text) {
+    m_memoBox->appendLine(toQString(cp1250Text));
+}
+
+void TwndHlavni::Chyba(int errorCode, const std::string& fileName) {
+    if (errorCode == 0) {
+        return;
+    }
+    m_services.messageBoxes.showMessage(this, toQString(chybaMessage(errorCode, fileName)),
+                                        QStringLiteral("Chyba"), platform::MessageIcon::Error);
+}
+
+void TwndHlavni::CteniSlovniku() {
+    const ReplySettings settings{m_userSettings.PohlaviUzivatele,
+                                 m_userSettings.NepouzivatOtazniky};
+    const Reply reply = m_engine.reply(m_state.Sentence, settings, m_state);
+    if (reply.errorCode != 0) {
+        Chyba(reply.errorCode, "slovnik.txt");
+        return;
+    }
+    AppendMemoLine(reply.text + "\n");
+    m_log.writeLine(log_lines::computerLine(reply.text));
+}
+
+std::string TwndHlavni::userFolder() const {
+    const ProfileStore store(m_services.programFolder.toStdString());
+    return store.userFolder(m_currentUser).value_or(store.profileFolder());
+}
+
+// A user whose settings file has gone missing starts with a new user's
+// values, so the session has its log like any other.
+void TwndHlavni::NacteniINI() {
+    setEnabled(true);
+    const std::string settingsPath = userFolder() + "/" + kSettingsFileName;
+    if (!QFileInfo::exists(QString::fromStdString(settingsPath))) {
+        ProfileStore(m_services.programFolder.toStdString()).createUserFolder(m_currentUser);
+        writeNewUserSettingsFile(settingsPath);
+    }
+    const StoredSettings stored = readUserSettings(IniFile(settingsPath));
+    move(stored.window.LevaPozice, stored.window.HorniPozice);
+    m_userSettings = stored.settings;
+    if (!m_userSettings.PrehratPoSpusteni) {
+        m_services.sounds.play(m_services.programFolder + QStringLiteral("zvuky/start.wav"));
+    }
+    applyAppearance(m_userSettings, *centralWidget(), *m_memoBox);
+    setWindowTitle(QStringLiteral("Tarabus - uživatel ") + toQString(m_currentUser));
+    openConversationLog();
+    if (m_userSettings.DeaktivaceSetrice) {
+        m_services.screenSaver.switchOff();
+    }
+}
+
+void TwndHlavni::openConversationLog() {
+    if (const int errorCode = m_log.open(userFolder() + "/zapisy.txt"); errorCode != 0) {
+        Chyba(errorCode, "zapisy.txt");
+        return;
+    }
+    const QDateTime now = m_services.clock.now();
+    m_log.writeLine(log_lines::sessionSeparator());
+    m_log.writeLine(
+        log_lines::sessionHeader(toCp1250Replacing(regional_format::longDate(now.date())),
+                                 toCp1250Replacing(regional_format::longTime(now.time()))));
+}
+
+void TwndHlavni::SaveUserSettings() {
+    IniFile file(userFolder() + "/" + kSettingsFileName);
+    writeUserSettings(file, m_userSettings, x(), y());
+}
+
+void TwndHlavni::OdstranZkratky() {
+    m_shortcuts->OdstranZkratky();
+}
+
+void TwndHlavni::PridejZkratky() {
+    m_shortcuts->PridejZkratky();
+}
+
+// The login dialog, when one is open, stays in front of the main window.
+void TwndHlavni::restoreFromTaskBar() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+    }
+}
+
+void TwndHlavni::tmrHodinyTimer() {
+    m_lblHodiny->setText(regional_format::longTime(m_services.clock.now().time()));
+    m_lblHodiny->adjustSize();
+}
+
+void TwndHlavni::KonecClick() {
+    close();
+}
+
+void TwndHlavni::ApplicationEvents1Activate() {
+    m_state.WakeUpSuspended = false;
+}
+
+void TwndHlavni::ApplicationEvents1Deactivate() {
+    m_state.WakeUpSuspended = true;
+}
+
+void TwndHlavni::FormMouseMove() {
+    m_state.IdleSeconds = 0;
+}
+
+bool TwndHlavni::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        guard([this] { FormMouseMove(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tarabus

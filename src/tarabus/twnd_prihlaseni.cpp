@@ -1,0 +1,159 @@
+#include "twnd_prihlaseni.h"
+
+#include "dialog_layout.h"
+#include "profile_store.h"
+#include "qt_text.h"
+#include "twnd_hlavni.h"
+#include "twnd_novy_profil.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tarabus {
+namespace {
+
+constexpr int kItemHeight = 13;
+
+} // namespace
+
+TwndPrihlaseni::TwndPrihlaseni(TwndHlavni& mainWindow)
+    : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own: it takes input while the main window is disabled.
+    setEnabled(true);
+    buildDialog();
+    FormCreate();
+}
+
+void TwndPrihlaseni::OpenLoginDialog(TwndHlavni& mainWindow) {
+    auto* dialog = new TwndPrihlaseni(mainWindow);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TwndPrihlaseni::buildDialog() {
+    using namespace dialog_layout;
+    setUpFixedDialog(*this, "wndPrihlaseni", QStringLiteral("Přihlášení uživatele"), 192, 107, 243,
+                     245);
+    addLabel(*this, "Label1", QStringLiteral("Seznam uživatelů:"), 24, 8);
+    m_listUzivatele = new QListWidget(this);
+    m_listUzivatele->setObjectName(QStringLiteral("listUzivatele"));
+    m_listUzivatele->setGeometry(24, 24, 193, 129);
+    m_listUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listUzivatele->setUniformItemSizes(true);
+    m_btnPrihlasit =
+        addButton(*this, "btnPrihlasit", QStringLiteral("Přihlásit se"), 24, 176, 75, 25);
+    m_btnPrihlasit->setDefault(true);
+    auto* btnNovy =
+        addButton(*this, "btnNovy", QStringLiteral("Vytvořit nový profil"), 120, 176, 99, 25);
+    auto* btnSmazat =
+        addButton(*this, "btnSmazat", QStringLiteral("Smazat profil"), 80, 208, 75, 25);
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(10);
+
+    const auto guarded = [this](void (TwndPrihlaseni::*handler)()) {
+        return [this, handler] {
+            m_mainWindow.guard([this, handler] { (this->*handler)(); });
+        };
+    };
+    connect(m_btnPrihlasit, &QPushButton::clicked, this,
+            guarded(&TwndPrihlaseni::btnPrihlasitClick));
+    connect(btnNovy, &QPushButton::clicked, this, guarded(&TwndPrihlaseni::btnNovyClick));
+    connect(btnSmazat, &QPushButton::clicked, this, guarded(&TwndPrihlaseni::btnSmazatClick));
+    connect(m_timer1, &QTimer::timeout, this, guarded(&TwndPrihlaseni::Timer1Timer));
+}
+
+void TwndPrihlaseni::FormCreate() {
+    m_timer1->start();
+    m_mainWindow.setLoginPending(true);
+    const ProfileStore store(m_mainWindow.programFolder().toStdString());
+    store.ensureProfileFolder();
+    for (const std::string& name : store.readList()) {
+        addUser(toQString(name));
+    }
+    if (m_listUzivatele->count() > 0) {
+        m_listUzivatele->setCurrentRow(0);
+    }
+}
+
+void TwndPrihlaseni::addUser(const QString& name) {
+    auto* item = new QListWidgetItem(name, m_listUzivatele);
+    item->setSizeHint(QSize(m_listUzivatele->width(), kItemHeight));
+}
+
+void TwndPrihlaseni::Timer1Timer() {
+    raise();
+    activateWindow();
+    m_timer1->stop();
+}
+
+bool TwndPrihlaseni::hasSelectedUser() {
+    if (m_listUzivatele->currentItem() != nullptr && m_listUzivatele->currentItem()->isSelected()) {
+        return true;
+    }
+    m_mainWindow.messageBoxes().showMessage(
+        this, QStringLiteral("Musíte nejdřív vybrat nějakého uživatele !!"),
+        QStringLiteral("Tarabus"), platform::MessageIcon::None);
+    return false;
+}
+
+void TwndPrihlaseni::btnPrihlasitClick() {
+    if (!hasSelectedUser()) {
+        return;
+    }
+    m_mainWindow.setLoginPending(false);
+    m_mainWindow.setCurrentUser(toCp1250Checked(m_listUzivatele->currentItem()->text()));
+    m_mainWindow.NacteniINI();
+    close();
+}
+
+void TwndPrihlaseni::btnNovyClick() {
+    (new TwndNovyProfil(*this, m_mainWindow))->show();
+}
+
+// Deletes without asking: the entry goes at once, then the user's folder
+// with everything in it, then the list file is written from what is left.
+void TwndPrihlaseni::btnSmazatClick() {
+    if (!hasSelectedUser()) {
+        return;
+    }
+    const std::string name = toCp1250Checked(m_listUzivatele->currentItem()->text());
+    delete m_listUzivatele->takeItem(m_listUzivatele->currentRow());
+    m_listUzivatele->setCurrentRow(-1);
+    m_listUzivatele->clearSelection();
+    const ProfileStore store(m_mainWindow.programFolder().toStdString());
+    store.removeUserFolder(name, [] { QCoreApplication::processEvents(); });
+    std::vector<std::string> names;
+    for (int row = 0; row < m_listUzivatele->count(); ++row) {
+        names.push_back(toCp1250Checked(m_listUzivatele->item(row)->text()));
+    }
+    store.rewriteList(names);
+}
+
+void TwndPrihlaseni::closeEvent(QCloseEvent* event) {
+    m_mainWindow.guard([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+// After a login the session goes on; closing without one ends the program
+// at once, past the main window's close handler, so nothing is saved.
+void TwndPrihlaseni::FormClose() {
+    m_mainWindow.PridejZkratky();
+    if (m_mainWindow.loginPending()) {
+        m_mainWindow.endProgram();
+    }
+}
+
+void TwndPrihlaseni::keyPressEvent(QKeyEvent* event) {
+    if (!dialog_layout::swallowEscape(*event)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace tarabus

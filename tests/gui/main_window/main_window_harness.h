@@ -1,0 +1,56 @@
+#pragma once
+
+#include "fake_clock.h"
+#include "recording_message_boxes.h"
+#include "recording_screen_saver.h"
+#include "recording_sounds.h"
+#include "test_installation.h"
+#include "twnd_hlavni.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace tarabus {
+class MemoBox;
+}
+
+namespace tarabus::testing {
+
+// A real main window over a fresh installation, with recording fakes for
+// message boxes and sounds and a clock that stands still.
+class MainWindowHarness {
+public:
+    MainWindowHarness();
+
+    // Creates the window (which runs its start-up) and shows it. Without a
+    // login dialog of its own the harness only counts the openings.
+    TwndHlavni& create(std::function<void(TwndHlavni&)> openLoginDialog = nullptr);
+    // What a login does for the conversation: the window takes input, the
+    // shortcuts are in place and the user's log is open.
+    void startSession();
+
+    // Types each character as a key press; "\b" is Backspace.
+    void type(const QString& keys);
+    void pressEnter();
+    QStringList memoLines() const;
+    QStringList logLines() const; // without the CR LF
+    int soundsPlayed(const QString& name) const;
+
+    TwndHlavni& window() { return *m_window; }
+    MemoBox& memo();
+
+    TestInstallation installation;
+    RecordingMessageBoxes boxes;
+    RecordingSounds sounds;
+    FakeClock clock;
+    RecordingScreenSaver screenSaver;
+    int loginDialogsOpened = 0;
+    int programEnds = 0;
+
+private:
+    std::unique_ptr<TwndHlavni> m_window;
+};
+
+} // namespace tarabus::testing
