@@ -10,14 +10,8 @@ Playback::Playback(Mp3Stream& stream, std::unique_ptr<SoundOutput> output, PlayR
       m_thread([this](std::stop_token stopToken) { run(stopToken); }) {}
 
 Playback::~Playback() {
-    stop();
-}
-
-void Playback::stop() {
     m_thread.request_stop();
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    m_thread.join();
 }
 
 // Nothing that happens here may end the host: whatever goes wrong ends the

@@ -18,17 +18,14 @@ class Playback {
 public:
     Playback(Mp3Stream& stream, std::unique_ptr<SoundOutput> output, PlayRange range);
 
-    // Stops, as stop() does.
+    // Ends the playback within one decoded frame, drops what a sound device
+    // still holds and waits until the output is closed.
     ~Playback();
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
 
-    // True until the playback has ended by itself or been stopped.
+    // True until the playback has ended by itself: the last sound is out.
     bool isPlaying() const { return m_playing; }
-
-    // Ends the playback within one decoded frame, drops what a sound device
-    // still holds and waits until the output is closed.
-    void stop();
 
 private:
     void run(std::stop_token stopToken);

@@ -1,7 +1,10 @@
 // Tarabus: one copy per user; a second start brings the running copy to the
 // front and ends with exit code 0.
 #include "dbus_screen_saver.h"
+#include "qt_color_dialogs.h"
+#include "qt_file_dialogs.h"
 #include "qt_message_boxes.h"
+#include "qt_shell.h"
 #include "qt_sounds.h"
 #include "single_instance.h"
 #include "system_clock.h"
@@ -33,11 +36,14 @@ int main(int argc, char** argv) {
     }
 
     tarabus::platform::QtMessageBoxes messageBoxes;
+    tarabus::platform::QtFileDialogs fileDialogs;
+    tarabus::platform::QtColorDialogs colorDialogs;
     tarabus::platform::QtSounds sounds;
     tarabus::platform::SystemClock clock;
     tarabus::platform::DBusScreenSaver screenSaver;
+    tarabus::platform::QtShell shell;
     tarabus::TwndHlavni window(tarabus::MainWindowServices{
-        messageBoxes, sounds, clock, screenSaver, programFolder(),
+        messageBoxes, fileDialogs, colorDialogs, sounds, clock, screenSaver, shell, programFolder(),
         &tarabus::TwndPrihlaseni::OpenLoginDialog, [] {
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }});

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "clock.h"
+#include "color_dialogs.h"
+#include "file_dialogs.h"
 #include "message_boxes.h"
 #include "screen_saver.h"
+#include "shell.h"
 #include "sounds.h"
 
 #include <QString>
@@ -17,9 +20,12 @@ class TwndHlavni;
 // installation folder.
 struct MainWindowServices {
     platform::MessageBoxes& messageBoxes;
+    platform::FileDialogs& fileDialogs;
+    platform::ColorDialogs& colorDialogs;
     platform::Sounds& sounds;
     platform::Clock& clock;
     platform::ScreenSaver& screenSaver;
+    platform::Shell& shell;
     QString programFolder; // the installation folder, with a trailing '/'
     // Opens the login dialog over the disabled main window.
     std::function<void(TwndHlavni&)> openLoginDialog;

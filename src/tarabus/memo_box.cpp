@@ -44,6 +44,12 @@ int MemoBox::lastLineNumber() const {
     return document()->blockCount() - 1;
 }
 
+void MemoBox::insertLineAboveLast(const QString& text) {
+    QTextCursor cursor(document()->lastBlock());
+    cursor.insertText(text + QLatin1Char('\n'));
+    moveCaretToEnd();
+}
+
 void MemoBox::replaceLastLine(const QString& text) {
     QTextCursor cursor(document()->lastBlock());
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

@@ -24,6 +24,8 @@ public:
     // The text of line `number` (0-based); empty past the end.
     QString lineText(int number) const;
     int lastLineNumber() const;
+    // Puts a line of its own above the last line, in one edit.
+    void insertLineAboveLast(const QString& text);
     // Replaces the whole last line in one edit (one change notification).
     void replaceLastLine(const QString& text);
     void moveCaretToEnd();

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "chyba_text.h"
+#include "companions.h"
 #include "error_log.h"
 #include "ini_file.h"
 #include "log_lines.h"
@@ -12,9 +13,12 @@
 #include "qt_text.h"
 #include "regional_format.h"
 #include "sentence_entry.h"
+#include "session_end.h"
 #include "shortcut_table.h"
 #include "tarabus_application.h"
+#include "twnd_zaznam.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -29,6 +33,15 @@ namespace {
 
 constexpr Color kWindowColor = 0x00A87038;
 constexpr int kTimerInterval = 1000;
+
+// The two one-second timers run from the window's creation to its end.
+QTimer* addSecondTimer(QObject& window, const char* name) {
+    auto* timer = new QTimer(&window);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(kTimerInterval);
+    timer->start();
+    return timer;
+}
 
 } // namespace
 
@@ -62,27 +75,23 @@ void TwndHlavni::buildWindow() {
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    const MainWindowControls controls = layOutMainWindow(*client);
-    m_memoBox = controls.memoBox;
-    m_lblDatum = controls.lblDatum;
-    m_lblSvatek = controls.lblSvatek;
-    m_lblHodiny = controls.lblHodiny;
+    m_controls = layOutMainWindow(*client);
+    m_memoBox = m_controls.memoBox;
 
-    m_tmrHodiny = new QTimer(this);
-    m_tmrHodiny->setObjectName(QStringLiteral("tmrHodiny"));
-    m_tmrHodiny->setInterval(kTimerInterval);
-    m_tmrHodiny->start();
+    m_tmrHodiny = addSecondTimer(*this, "tmrHodiny");
+    m_tmrDobaRozhovoru = addSecondTimer(*this, "tmrDobaRozhovoru");
 }
 
 void TwndHlavni::buildMenus() {
-    const MainWindowMenus menus = buildMainMenu(*menuBar());
-    m_shortcuts = std::make_unique<ShortcutTable>(*menus.Edit1, *this);
-    connect(menus.Konec, &QAction::triggered, this, [this] { guard([this] { KonecClick(); }); });
+    m_menus = buildMainMenu(*menuBar());
+    m_shortcuts = std::make_unique<ShortcutTable>(*m_menus.Edit1, *this);
+    connect(m_menus.Konec, &QAction::triggered, this, [this] { guard([this] { KonecClick(); }); });
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(218, 128);
 }
 
 void TwndHlavni::connectHandlers() {
+    m_companions = std::make_unique<Companions>(*this);
     m_sentenceEntry = std::make_unique<SentenceEntry>(
         m_state, *m_memoBox, m_log, m_services.sounds, m_services.programFolder,
         SentenceEntry::Actions{[this] { CteniSlovniku(); },
@@ -104,7 +113,14 @@ void TwndHlavni::connectHandlers() {
     connect(m_shortcuts->Zpatky1(), &QAction::triggered, this,
             guarded([&entry] { entry.Zpatky1Click(); }));
     connect(m_shortcuts->Konec1(), &QAction::triggered, this, guarded([this] { KonecClick(); }));
-    connect(m_tmrHodiny, &QTimer::timeout, this, guarded([this] { tmrHodinyTimer(); }));
+    Companions& companions = *m_companions;
+    connect(m_tmrHodiny, &QTimer::timeout, this,
+            guarded([&companions] { companions.tmrHodinyTimer(); }));
+    connect(m_tmrDobaRozhovoru, &QTimer::timeout, this,
+            guarded([&companions] { companions.tmrDobaRozhovoruTimer(); }));
+    connect(m_menus.Prihlaseni, &QAction::triggered, this, guarded([this] { PrihlaseniClick(); }));
+    connect(m_menus.Zaznam, &QAction::triggered, this,
+            guarded([this] { TwndZaznam::ZaznamClick(*this); }));
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState applicationState) {
                 guard([this, applicationState] {
@@ -127,13 +143,9 @@ void TwndHlavni::FormCreate() {
         endProgram();
     }
     seedRandomGenerator();
-    m_state.Replying = true; // emptying the memo is the program's own edit
-    m_memoBox->clear();
-    m_state = ConversationState{};
-    m_state.LastAnswer = m_random.draw(3);
-    tmrHodinyTimer();
-    m_lblDatum->setText(regional_format::longDate(m_services.clock.now().date()));
-    m_lblDatum->adjustSize();
+    resetConversation();
+    m_companions->tmrHodinyTimer();
+    m_companions->showDateAndNameDay();
     OdstranZkratky();
     setEnabled(false);
     if (!m_ending) {
@@ -227,27 +239,44 @@ void TwndHlavni::NacteniINI() {
     const StoredSettings stored = readUserSettings(IniFile(settingsPath));
     move(stored.window.LevaPozice, stored.window.HorniPozice);
     m_userSettings = stored.settings;
+    m_companions->userSettingsLoaded();
     if (!m_userSettings.PrehratPoSpusteni) {
         m_services.sounds.play(m_services.programFolder + QStringLiteral("zvuky/start.wav"));
     }
     applyAppearance(m_userSettings, *centralWidget(), *m_memoBox);
     setWindowTitle(QStringLiteral("Tarabus - uživatel ") + toQString(m_currentUser));
     openConversationLog();
+    m_sessionOpen = true;
     if (m_userSettings.DeaktivaceSetrice) {
         m_services.screenSaver.switchOff();
     }
+    if (m_userSettings.PsaniVtipuPriStartu) {
+        m_companions->NapisVtip();
+    }
+}
+
+QString TwndHlavni::conversationLogPath() const {
+    return QString::fromStdString(userFolder() + "/zapisy.txt");
 }
 
 void TwndHlavni::openConversationLog() {
-    if (const int errorCode = m_log.open(userFolder() + "/zapisy.txt"); errorCode != 0) {
+    if (const int errorCode = m_log.open(conversationLogPath().toStdString()); errorCode != 0) {
         Chyba(errorCode, "zapisy.txt");
         return;
     }
+    writeSessionHeader();
+}
+
+void TwndHlavni::writeSessionHeader() {
     const QDateTime now = m_services.clock.now();
     m_log.writeLine(log_lines::sessionSeparator());
     m_log.writeLine(
         log_lines::sessionHeader(toCp1250Replacing(regional_format::longDate(now.date())),
                                  toCp1250Replacing(regional_format::longTime(now.time()))));
+}
+
+void TwndHlavni::reopenConversationLog() {
+    Chyba(m_log.open(conversationLogPath().toStdString()), "zapisy.txt");
 }
 
 void TwndHlavni::SaveUserSettings() {
@@ -277,13 +306,47 @@ void TwndHlavni::restoreFromTaskBar() {
     }
 }
 
-void TwndHlavni::tmrHodinyTimer() {
-    m_lblHodiny->setText(regional_format::longTime(m_services.clock.now().time()));
-    m_lblHodiny->adjustSize();
-}
-
 void TwndHlavni::KonecClick() {
     close();
+}
+
+// Closing ends the running session; before any login there is none to end.
+void TwndHlavni::closeEvent(QCloseEvent* event) {
+    if (m_sessionOpen) {
+        m_sessionOpen = false;
+        EndSession(*this, SessionEndForm::Closing);
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TwndHlavni::PrihlaseniClick() {
+    if (!m_sessionOpen) {
+        return;
+    }
+    m_sessionOpen = false;
+    EndSession(*this, SessionEndForm::Switching);
+    resetConversation();
+    m_controls.lblSvatek->setText(toQString(m_companions->NameDayText()));
+    setEnabled(false);
+    OpenLoginDialog();
+}
+
+// The start of a run and a switch of user begin with an empty conversation.
+// What the choosers remember of their last choice stays, but the answers.
+void TwndHlavni::resetConversation() {
+    m_state.Replying = true; // emptying the memo is the program's own edit
+    m_memoBox->clear();
+    m_state.InputLine = 0;
+    m_state.Sentence.clear();
+    m_state.SentenceLength = 0;
+    m_state.EchoGuard = 0;
+    m_state.Replying = false;
+    m_state.IdleSeconds = 0;
+    m_state.DurationSeconds = 0;
+    m_state.DurationMinutes = 0;
+    m_state.DurationHours = 0;
+    m_state.SentenceCount = 0;
+    m_state.LastAnswer = m_random.draw(3);
 }
 
 void TwndHlavni::ApplicationEvents1Activate() {

@@ -2,6 +2,7 @@
 
 #include "conversation_log.h"
 #include "conversation_state.h"
+#include "main_window_layout.h"
 #include "main_window_services.h"
 #include "random_generator.h"
 #include "reply_engine.h"
@@ -18,6 +19,7 @@ class QTimer;
 
 namespace tarabus {
 
+class Companions;
 class MemoBox;
 class SentenceEntry;
 class ShortcutTable;
@@ -48,19 +50,35 @@ public:
     void NacteniINI();
     // Writes the window's position and every setting to the user's file.
     void SaveUserSettings();
+    // The menu item "Přihlásit se jako jiný uživatel": ends the session,
+    // clears the conversation and offers the login again.
+    void PrihlaseniClick();
+
+    // The user's conversation log, and opening it again for appending after
+    // the log viewer held it closed (a failure is reported with Chyba).
+    QString conversationLogPath() const;
+    void reopenConversationLog();
 
     // Brings the window back from the task bar and to the front; a second
     // start of the program asks for this.
     void restoreFromTaskBar();
 
     ConversationState& state() { return m_state; }
+    RandomGenerator& random() { return m_random; }
+    Companions& companions() { return *m_companions; }
     ConversationLog& conversationLog() { return m_log; }
     UserSettings& userSettings() { return m_userSettings; }
     const std::string& currentUser() const { return m_currentUser; }
     void setCurrentUser(std::string cp1250Name) { m_currentUser = std::move(cp1250Name); }
     bool loginPending() const { return m_loginPending; }
     void setLoginPending(bool pending) { m_loginPending = pending; }
+    MainWindowServices& services() { return m_services; }
     platform::MessageBoxes& messageBoxes() { return m_services.messageBoxes; }
+    // The controls of the client area, for the parts of the program that
+    // drive them (the player row, the settings dialog).
+    const MainWindowControls& controls() const { return m_controls; }
+    const MainWindowMenus& menus() const { return m_menus; }
+    MemoBox& memoBox() { return *m_controls.memoBox; }
     // Ends the program without closing the main window, so that nothing is
     // saved or written.
     void endProgram();
@@ -71,6 +89,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
@@ -79,13 +98,14 @@ private:
     void FormCreate();
     void seedRandomGenerator();
     void OpenLoginDialog();
-    void tmrHodinyTimer();
     void KonecClick();
     void ApplicationEvents1Activate();
     void ApplicationEvents1Deactivate();
     void FormMouseMove();
     std::string userFolder() const;
     void openConversationLog();
+    void writeSessionHeader();
+    void resetConversation();
 
     MainWindowServices m_services;
     ConversationState m_state;
@@ -96,14 +116,16 @@ private:
     bool m_loginPending = false;
     ReplyEngine m_engine;
     bool m_ending = false;
+    bool m_sessionOpen = false; // from a login to the end of its session
 
+    MainWindowControls m_controls{};
+    MainWindowMenus m_menus{};
     MemoBox* m_memoBox = nullptr;
-    QLabel* m_lblDatum = nullptr;
-    QLabel* m_lblSvatek = nullptr;
-    QLabel* m_lblHodiny = nullptr;
     QTimer* m_tmrHodiny = nullptr;
+    QTimer* m_tmrDobaRozhovoru = nullptr;
     std::unique_ptr<ShortcutTable> m_shortcuts;
     std::unique_ptr<SentenceEntry> m_sentenceEntry;
+    std::unique_ptr<Companions> m_companions;
 };
 
 } // namespace tarabus

@@ -113,7 +113,7 @@ private slots:
     }
 
     void aLogThatCannotBeOpenedIsReported() {
-        userWithSettings("");
+        userWithSettings("PsaniVtipuPriStartu=0\n");
         QDir(h->installation.folder()).mkpath(QStringLiteral("profily/Eva/zapisy.txt"));
         logIn();
         QCOMPARE(h->boxes.shown.size(), std::size_t{1});

@@ -12,17 +12,17 @@ MainWindowHarness::MainWindowHarness() {
 }
 
 TwndHlavni& MainWindowHarness::create(std::function<void(TwndHlavni&)> openLoginDialog) {
-    m_window = std::make_unique<TwndHlavni>(
-        MainWindowServices{boxes, sounds, clock, screenSaver, installation.folder(),
-                           [this, openLoginDialog](TwndHlavni& window) {
-                               ++loginDialogsOpened;
-                               if (openLoginDialog) {
-                                   openLoginDialog(window);
-                               }
-                           },
-                           [this] {
-                               ++programEnds;
-                           }});
+    m_window = std::make_unique<TwndHlavni>(MainWindowServices{
+        boxes, fileDialogs, colorDialogs, sounds, clock, screenSaver, shell, installation.folder(),
+        [this, openLoginDialog](TwndHlavni& window) {
+            ++loginDialogsOpened;
+            if (openLoginDialog) {
+                openLoginDialog(window);
+            }
+        },
+        [this] {
+            ++programEnds;
+        }});
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get())) {

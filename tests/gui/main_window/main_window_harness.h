@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fake_clock.h"
+#include "recording_dialogs.h"
 #include "recording_message_boxes.h"
 #include "recording_screen_saver.h"
+#include "recording_shell.h"
 #include "recording_sounds.h"
 #include "test_installation.h"
 #include "twnd_hlavni.h"
@@ -43,9 +45,12 @@ public:
 
     TestInstallation installation;
     RecordingMessageBoxes boxes;
+    RecordingFileDialogs fileDialogs;
+    RecordingColorDialogs colorDialogs;
     RecordingSounds sounds;
     FakeClock clock;
     RecordingScreenSaver screenSaver;
+    RecordingShell shell;
     int loginDialogsOpened = 0;
     int programEnds = 0;
 

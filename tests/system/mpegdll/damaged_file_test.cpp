@@ -96,7 +96,7 @@ TEST_P(DamagedFiles, PlaybackEndsQuietlyOrOpenRefuses) {
         const std::optional<WaveFile> tone = readWaveFile(files().toneReference);
         ASSERT_TRUE(tone);
         EXPECT_LE(played->sampleCount(), tone->sampleCount());
-        EXPECT_TRUE(tone->slice(0, played->sampleCount()) == *played)
+        EXPECT_EQ(*played, tone->slice(0, played->sampleCount()))
             << "what plays is the undamaged beginning of the tone";
         EXPECT_NE(m_library.stop(), 0);
         EXPECT_NE(m_library.close(), 0);

@@ -43,7 +43,7 @@ TEST_P(DecodedFormats, WholeFileEqualsTheReferenceDecoding) {
     EXPECT_EQ(played->channels, GetParam().tone.channels);
     EXPECT_EQ(played->bitsPerSample, 16);
     EXPECT_EQ(played->sampleCount(), expected->sampleCount());
-    EXPECT_TRUE(*played == *expected);
+    EXPECT_EQ(*played, *expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, DecodedFormats, ::testing::ValuesIn(kFormatCases),
@@ -88,7 +88,7 @@ TEST_P(PlayedRanges, ExactlyTheRangeIsPlayed) {
 
     ASSERT_TRUE(played);
     EXPECT_EQ(played->sampleCount(), range.endSample - range.firstSample);
-    EXPECT_TRUE(*played == reference->slice(range.firstSample, range.endSample));
+    EXPECT_EQ(*played, reference->slice(range.firstSample, range.endSample));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tone, PlayedRanges, ::testing::ValuesIn(kRangeCases),
@@ -103,7 +103,19 @@ TEST_F(MpegLibraryTest, EveryPlayStartsAtItsOwnStart) {
     const std::optional<WaveFile> again = playToWaveFile(0, 500);
 
     ASSERT_TRUE(again);
-    EXPECT_TRUE(*again == reference->slice(0, 22050));
+    EXPECT_EQ(*again, reference->slice(0, 22050));
+}
+
+// The path reaches the file system byte for byte, in its own encoding (UTF-8).
+TEST_F(MpegLibraryTest, OpensAFileNamedWithCzechLetters) {
+    const std::string czechName = m_folder.file("Píseň ůžasná.mp3");
+    std::filesystem::copy_file(files().tone, czechName);
+    openForWaveFile(czechName);
+
+    const std::optional<WaveFile> played = playToWaveFile(0, 0);
+
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played, readWaveFile(files().toneReference));
 }
 
 struct BadRange {

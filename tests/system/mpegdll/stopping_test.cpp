@@ -9,8 +9,8 @@
 namespace mpegdll::testing {
 namespace {
 
-// The 25-minute tone at 44100 Hz holds this many samples; a stopped playback
-// has written far fewer.
+// The 25-minute tone at 44100 Hz holds at least this many samples; a stopped
+// playback has written far fewer.
 constexpr std::int64_t kLongToneSamples = 1000LL * 66150;
 
 // Generous: a stop waits for one decoded frame and the closing of the output.

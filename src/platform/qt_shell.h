@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell.h"
+
+namespace tarabus::platform {
+
+class QtShell : public Shell {
+public:
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QString& url) override;
+};
+
+} // namespace tarabus::platform

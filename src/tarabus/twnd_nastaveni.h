@@ -1,0 +1,47 @@
+#pragma once
+
+#include "settings_dialog_layout.h"
+
+#include <QDialog>
+
+namespace tarabus {
+
+class ColorSwatch;
+class TwndHlavni;
+struct UserSettings;
+
+// The settings dialog. It works on the main window's settings in memory:
+// "Uložit" takes every field, applies the look to the main window, switches
+// the screen saver and closes; "Storno", Escape and the close button take
+// nothing. The settings file is written only when the session ends. While a
+// dialog is open the main window's editing shortcuts are off and the idle
+// wake-up does not count; closing it in any way brings both back.
+class TwndNastaveni : public QDialog {
+    Q_OBJECT
+public:
+    explicit TwndNastaveni(TwndHlavni& mainWindow);
+
+    // The main window's menu item Prehled (F4): each call opens a new dialog,
+    // owned by the main window and not modal, filled from the settings.
+    static TwndNastaveni* PrehledClick(TwndHlavni& mainWindow);
+
+private:
+    void connectHandlers();
+    void FormCreate();
+    void showValues(const UserSettings& settings);
+    void takeValues();
+    void chooseColor(ColorSwatch& swatch);
+    void btnZmenaBarvyClick();
+    void btnZmenaBarvyAplikaceClick();
+    void btnZmenaBarvyBoxuClick();
+    void btnZmenitSouborClick();
+    void btnUlozClick();
+    void btnStandardClick();
+    void btnStornoClick();
+    void FormClose();
+
+    TwndHlavni& m_mainWindow;
+    SettingsDialogControls m_controls{};
+};
+
+} // namespace tarabus

@@ -1,0 +1,36 @@
+#include "session_fixture.h"
+
+#include "cp1250.h"
+#include "memo_box.h"
+
+#include <QListWidget>
+
+namespace tarabus::testing {
+
+TwndPrihlaseni* SessionFixture::loginDialog() {
+    for (auto* dialog : window().findChildren<TwndPrihlaseni*>()) {
+        if (dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+void SessionFixture::logIn(int row) {
+    TwndPrihlaseni* dialog = loginDialog();
+    dialog->findChild<QListWidget*>(QStringLiteral("listUzivatele"))->setCurrentRow(row);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    memo().setFocus();
+}
+
+QStringList SessionFixture::userLog(const QString& name) const {
+    const QByteArray bytes = installation.read(QStringLiteral("profily/%1/zapisy.txt").arg(name));
+    QStringList lines = QString::fromStdU16String(cp1250::decode(bytes.toStdString()))
+                            .split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+} // namespace tarabus::testing
