@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace tarabus {
 namespace {
@@ -22,6 +23,7 @@ bool isExistingFile(const QString& path) {
 
 PlayerControls::PlayerControls(TwndHlavni& mainWindow)
     : QObject(&mainWindow), m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("playerControls"));
     const MainWindowControls& controls = m_mainWindow.controls();
     controls.btnPlay->setIcon(player_icons::play());
     controls.btnStop->setIcon(player_icons::stop());

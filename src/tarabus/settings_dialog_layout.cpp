@@ -78,12 +78,12 @@ void layOutGenderFrame(QDialog& dialog, SettingsDialogControls& c) {
 void layOutFontFrame(QDialog& dialog, SettingsDialogControls& c) {
     TTriDLabel* frame = addFrame(dialog, "TriDLabel2", QRect(153, 8, 284, 81));
     const ColorRow color = addColorRow(*frame, "Label1", QStringLiteral("Barva písma:"), "lblBarva",
-                                       "btnZmenaBarvy", 112, 11);
+                                       "btnZmenaBarvy", 112, 9);
     c.lblBarva = color.swatch;
     c.btnZmenaBarvy = color.button;
-    addLabel(*frame, "Label2", QStringLiteral("Velikost písma:"), 12, 36);
-    c.editVelikost = addEdit(*frame, "editVelikost", QRect(112, 32, 33, kEditHeight));
-    c.checkTucne = addCheck<QCheckBox>(*frame, "checkTucne", QStringLiteral("Tučné písmo"), 12, 56);
+    addLabel(*frame, "Label2", QStringLiteral("Velikost písma:"), 12, 33);
+    c.editVelikost = addEdit(*frame, "editVelikost", QRect(112, 29, 33, kEditHeight));
+    c.checkTucne = addCheck<QCheckBox>(*frame, "checkTucne", QStringLiteral("Tučné písmo"), 12, 53);
 }
 
 void layOutCheckColumn(QDialog& dialog, SettingsDialogControls& c) {

@@ -57,7 +57,6 @@ TwndNastaveni* TwndNastaveni::PrehledClick(TwndHlavni& mainWindow) {
     mainWindow.state().WakeUpSuspended = true;
     auto* dialog = new TwndNastaveni(mainWindow);
     dialog->show();
-    dialog->raise();
     dialog->activateWindow();
     return dialog;
 }

@@ -84,17 +84,17 @@ void TwndOProgramu::addHeading() {
     picture->setObjectName(QStringLiteral("imgIkona"));
     picture->setPixmap(program_pictures::programPicture());
     picture->setGeometry(kWidth - kLeft - 32, 8, 32, 32);
-    addText("lblPopis", QStringLiteral("Simulace rozhovoru s počítačem."), kLeft, 44, Qt::black,
+    addText("lblPopis", QStringLiteral("Simulace rozhovoru s počítačem."), kLeft, 46, Qt::black,
             withSize(font(), 9));
 }
 
 void TwndOProgramu::addCredits() {
-    addText("lblTvurci", QStringLiteral("Na programu pracovali:"), kLeft, 70, kNavy, bold(font()));
-    addText("lblTvurce1", QStringLiteral("Vývojový tým Tarabus – program a jeho okna"), kLeft, 88,
+    addText("lblTvurci", QStringLiteral("Na programu pracovali:"), kLeft, 74, kNavy, bold(font()));
+    addText("lblTvurce1", QStringLiteral("Vývojový tým Tarabus – program a jeho okna"), kLeft, 92,
             kRed, font());
-    addText("lblTvurce2", QStringLiteral("Jazyková skupina týmu – slovník a vtipy"), kLeft, 104,
+    addText("lblTvurce2", QStringLiteral("Jazyková skupina týmu – slovník a vtipy"), kLeft, 108,
             kRed, font());
-    addText("lblTvurce3", QStringLiteral("Zkušební skupina týmu – manuál a zkoušky"), kLeft, 120,
+    addText("lblTvurce3", QStringLiteral("Zkušební skupina týmu – manuál a zkoušky"), kLeft, 124,
             kRed, font());
 }
 
@@ -103,31 +103,31 @@ void TwndOProgramu::addContacts() {
     const QString mailto = QStringLiteral("mailto:");
     addText("lblDotaz",
             QStringLiteral("Pokud máte nějaký dotaz nebo námět k zlepšení pište na e-mail:"), kLeft,
-            146, Qt::black, font());
+            152, Qt::black, font());
     auto* author =
         new TASLink(QString::fromUtf8(about_addresses::kAuthorMailbox), mailto, shell, this);
     author->setObjectName(QStringLiteral("aslAutor"));
-    author->move(kLeft, 162);
+    author->move(kLeft, 168);
 
     const QLabel* team = addText("lblSpolecny", QStringLiteral("Společný e-mail všech členů:"),
-                                 kLeft, 188, Qt::black, font());
+                                 kLeft, 196, Qt::black, font());
     auto* teamLink =
         new TASLink(QString::fromUtf8(about_addresses::kTeamMailbox), mailto, shell, this);
     teamLink->setObjectName(QStringLiteral("aslSpolecny"));
-    teamLink->move(besides(*team), 188);
+    teamLink->move(besides(*team), 196);
 
     const QLabel* web =
-        addText("lblWeb", QStringLiteral("Navštivte naše stránky:"), kLeft, 210, Qt::black, font());
+        addText("lblWeb", QStringLiteral("Navštivte naše stránky:"), kLeft, 220, Qt::black, font());
     auto* webLink = new TASLink(QString::fromUtf8(about_addresses::kWebAddress),
                                 QStringLiteral("http://"), shell, this);
     webLink->setObjectName(QStringLiteral("aslWeb"));
-    webLink->move(besides(*web), 210);
+    webLink->move(besides(*web), 220);
 }
 
 void TwndOProgramu::addFooter() {
     const QLabel* month =
-        addText("lblMesic", QStringLiteral("Měsíc vydání:"), kLeft, 240, kOlive, bold(font()));
-    addText("lblKveten", QStringLiteral("Květen 2002"), besides(*month), 240, kGray, font());
+        addText("lblMesic", QStringLiteral("Měsíc vydání:"), kLeft, 250, kOlive, bold(font()));
+    addText("lblKveten", QStringLiteral("Květen 2002"), besides(*month), 250, kGray, font());
     addText("lblTym", QStringLiteral("© Tým Tarabus 2001 – 2002"), kLeft, 296, kGreen,
             noticeFont());
     QPushButton* button1 = dialog_layout::addButton(*this, "Button1", QStringLiteral("OK"),
@@ -143,11 +143,9 @@ void TwndOProgramu::Button1Click() {
 }
 
 // Every way of closing ends here: "OK", the close button and the system's
-// close key. A box that is already hidden has given the shortcuts back.
+// close key. A hidden box gets no close event, so it gives nothing back twice.
 void TwndOProgramu::closeEvent(QCloseEvent* event) {
-    if (isVisible()) {
-        m_wndHlavni.guard([this] { FormClose(); });
-    }
+    m_wndHlavni.guard([this] { FormClose(); });
     QDialog::closeEvent(event);
 }
 

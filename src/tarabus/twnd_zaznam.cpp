@@ -1,12 +1,12 @@
 #include "twnd_zaznam.h"
 
 #include "dialog_layout.h"
+#include "log_view.h"
 #include "qt_text.h"
 #include "twnd_hlavni.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tarabus {
@@ -70,14 +70,10 @@ TwndZaznam::TwndZaznam(TwndHlavni& mainWindow, const QString& logText)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(538, 369);
     move(192, 107);
-    m_richEdit1 = new QPlainTextEdit(this);
+    m_richEdit1 = new LogView(this);
     m_richEdit1->setObjectName(QStringLiteral("RichEdit1"));
     m_richEdit1->setGeometry(16, 16, 497, 265);
-    m_richEdit1->setReadOnly(true);
-    m_richEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_richEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_richEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_richEdit1->setPlainText(logText);
+    m_richEdit1->setText(logText);
     auto* button1 =
         dialog_layout::addButton(*this, "Button1", QStringLiteral("OK"), 232, 304, 75, 25);
     button1->setDefault(true);

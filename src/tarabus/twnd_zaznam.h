@@ -2,10 +2,9 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
-
 namespace tarabus {
 
+class LogView;
 class TwndHlavni;
 
 // Shows the user's whole conversation log, read-only. While it is open the
@@ -30,7 +29,7 @@ private:
     void FormClose();
 
     TwndHlavni& m_mainWindow;
-    QPlainTextEdit* m_richEdit1 = nullptr;
+    LogView* m_richEdit1 = nullptr;
 };
 
 } // namespace tarabus

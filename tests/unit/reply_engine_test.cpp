@@ -16,16 +16,7 @@ namespace {
 
 using testing::cp;
 using testing::TempFolder;
-
-// What the window hands to the engine: folded while typed, lowered on Enter.
-std::string typed(std::string_view utf8) {
-    std::string sentence;
-    for (const char byte : cp(utf8)) {
-        sentence += foldLetter(byte);
-    }
-    lowerCaseAsciiLetters(sentence);
-    return sentence;
-}
+using testing::typedSentence;
 
 const ReplySettings kMan{"muz", false};
 const ReplySettings kWoman{"zena", false};
@@ -44,7 +35,7 @@ protected:
 
     Reply ask(std::string_view utf8Sentence, const ReplySettings& settings = kMan) {
         ReplyEngine engine(m_folder.file("slovnik.txt"), m_random);
-        return engine.reply(typed(utf8Sentence), settings, state);
+        return engine.reply(typedSentence(utf8Sentence), settings, state);
     }
     std::string answer(std::string_view utf8Sentence, const ReplySettings& settings = kMan) {
         const Reply reply = ask(utf8Sentence, settings);

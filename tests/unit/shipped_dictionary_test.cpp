@@ -15,6 +15,7 @@ namespace tarabus {
 namespace {
 
 using testing::cp;
+using testing::typedSentence;
 
 struct Entry {
     int lineNumber = 0;
@@ -175,16 +176,6 @@ TEST(ShippedDictionaryLayout, EntriesAreNamedUniquelyByTheirFirstAlternative) {
     }
 }
 
-// What the window hands to the engine: folded while typed, lowered on Enter.
-std::string typed(std::string_view utf8) {
-    std::string sentence;
-    for (const char byte : cp(utf8)) {
-        sentence += foldLetter(byte);
-    }
-    lowerCaseAsciiLetters(sentence);
-    return sentence;
-}
-
 const ReplySettings kMan{"muz", false};
 const ReplySettings kWoman{"zena", false};
 const ReplySettings kManWithoutQuestionMarks{"muz", true};
@@ -232,7 +223,7 @@ TEST_P(EverydaySentence, IsAnsweredByItsEntry) {
     ConversationState state;
     ReplyEngine engine(TARABUS_SHIPPED_DICTIONARY, random);
     for (int round = 0; round < 3; ++round) {
-        const Reply reply = engine.reply(typed(c.sentence), c.settings, state);
+        const Reply reply = engine.reply(typedSentence(c.sentence), c.settings, state);
         ASSERT_EQ(reply.errorCode, 0);
         EXPECT_EQ(cp1250::toUtf8(reply.text), cp1250::toUtf8(expected->answers[state.LastAnswer]))
             << "answered by " << entriesAnswering(reply.text);

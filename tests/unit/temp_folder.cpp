@@ -1,6 +1,7 @@
 #include "temp_folder.h"
 
 #include "cp1250.h"
+#include "letter_folding.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,15 @@ std::string readFile(const std::string& path) {
 
 std::string cp(std::string_view utf8) {
     return cp1250::literal(utf8);
+}
+
+std::string typedSentence(std::string_view utf8) {
+    std::string sentence;
+    for (const char byte : cp(utf8)) {
+        sentence += foldLetter(byte);
+    }
+    lowerCaseAsciiLetters(sentence);
+    return sentence;
 }
 
 } // namespace tarabus::testing

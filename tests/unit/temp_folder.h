@@ -29,4 +29,8 @@ std::string readFile(const std::string& path);
 // UTF-8 test text to code page 1250; fails the test when it does not fit.
 std::string cp(std::string_view utf8);
 
+// A sentence as the window hands it to the reply engine: each character
+// folded as it is typed, then A..Z lowered on Enter.
+std::string typedSentence(std::string_view utf8);
+
 } // namespace tarabus::testing

@@ -1,11 +1,11 @@
 // Ending a session by closing the window or by switching user, and the log
 // viewer that holds the log closed while it shows it.
+#include "log_view.h"
 #include "memo_box.h"
 #include "session_fixture.h"
 #include "twnd_zaznam.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -133,10 +133,12 @@ private slots:
         QVERIFY(!h->window().conversationLog().isOpen());
         QVERIFY(h->window().state().WakeUpSuspended);
         QVERIFY(h->window().findChild<QAction*>(QStringLiteral("Vlozeni1"))->shortcuts().isEmpty());
-        const auto* text = viewer()->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
-        QVERIFY(text->isReadOnly());
-        QCOMPARE(text->toPlainText().split(QLatin1Char('\n')).mid(0, 4),
-                 h->userLog(QStringLiteral("Eva")));
+        const auto* view = viewer()->findChild<tarabus::LogView*>(QStringLiteral("RichEdit1"));
+        QStringList shown;
+        for (int row = 0; row < view->lines().rowCount(); ++row) {
+            shown << view->lines().line(row);
+        }
+        QCOMPARE(shown, h->userLog(QStringLiteral("Eva")));
         trigger("Zaznam"); // a second request brings the same viewer forward
         QCOMPARE(h->window().findChildren<TwndZaznam*>().size(), 1);
 

@@ -1,0 +1,46 @@
+// The cost of one keystroke on the conversation surface as the conversation
+// grows: typing a character and taking it back with Backspace, against a memo
+// that already holds 10 to 10,000 lines. It must stay flat: nothing in the
+// typing path may copy or scan the whole memo.
+#include "main_window_harness.h"
+#include "memo_box.h"
+
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fillConversation(tarabus::TwndHlavni& window, int lines) {
+    window.state().Replying = true;
+    for (int i = 0; i < lines; ++i) {
+        window.AppendMemoLine("Toto je jeden z mnoha radku dlouheho rozhovoru s pocitacem.");
+    }
+    window.state().Replying = false;
+    window.state().InputLine = window.memoBox().lastLineNumber();
+}
+
+void BM_KeystrokeAndBackspace(benchmark::State& state) {
+    tarabus::testing::MainWindowHarness harness;
+    harness.create();
+    harness.startSession();
+    fillConversation(harness.window(), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        harness.type(QStringLiteral("a\b"));
+    }
+    harness.sounds.played.clear();
+    state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_KeystrokeAndBackspace)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

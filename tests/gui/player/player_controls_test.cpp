@@ -1,0 +1,291 @@
+// The player row of the main window: choosing the file, playing and stopping
+// it, the start at login and the session end's stop, against a recording fake
+// decoder library and, on a machine without sound, the real one.
+#include "fake_decoder_record.h"
+#include "main_window_harness.h"
+#include "player_controls.h"
+#include "qt_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+using tarabus::PlayerControls;
+using tarabus::platform::MessageIcon;
+using tarabus::testing::FakeDecoderRecord;
+using tarabus::testing::MainWindowHarness;
+
+namespace {
+
+const QString kUnexpectedError =
+    QStringLiteral("V programu došlo k neočekávané chybě. Pokud budete té ochoty, pošlete prosím "
+                   "tyto chyby autorovi pomocí pluginu Poslání chyb.");
+
+// One second of silence as MPEG-1 Layer III frames at 128 kbit/s, 44.1 kHz:
+// each frame is its header and zeros, which decode to silence.
+void writeSilentMp3(const QString& path) {
+    const QByteArray frame = QByteArray::fromHex("fffb9000") + QByteArray(413, '\0');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(frame.repeated(40)) == frame.size() * 40);
+}
+
+// What one start of a file sends to the library.
+std::string startCalls(const QString& path) {
+    return "init\nOpen '" + QFile::encodeName(path).toStdString() +
+           "'\nSetPriority 1\nSetOutputDevice 0 ''\nPlay 0 0 0\n";
+}
+
+const std::string kStopCalls = "Stop\nClose\ndeinit\n";
+
+} // namespace
+
+class PlayerControlsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowHarness> h;
+    std::unique_ptr<FakeDecoderRecord> record;
+    PlayerControls* controls = nullptr;
+    QString song;
+
+    QPushButton* button(const char* name) {
+        return h->window().findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QLabel& lblCesta() { return *h->window().controls().lblCesta; }
+    bool musicPlaying() { return h->window().state().MusicPlaying; }
+    void installDecoder(const QString& libraryFile) {
+        const QString installed = h->installation.path(QStringLiteral("mpegdll.dll"));
+        h->installation.remove(QStringLiteral("mpegdll.dll"));
+        QVERIFY(QFile::copy(libraryFile, installed));
+    }
+    void choose(const QString& path) {
+        h->fileDialogs.answer = path;
+        click("btnOtevrit");
+    }
+    QByteArray errorLog() { return h->installation.read(QStringLiteral("ErrorLog.txt")); }
+    void verifyOneErrorRecord(const QByteArray& message) {
+        const QByteArray log = errorLog();
+        QCOMPARE(log.count("\r\n"), 1);
+        QVERIFY2(log.endsWith(" : TMPEGError - " + message + "\r\n"), log.constData());
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text, kUnexpectedError);
+    }
+    void startAtLoginWith(const QString& path) {
+        h->window().userSettings().PrehratPoSpusteni = true;
+        h->window().userSettings().PrehratSoubor = tarabus::toCp1250Checked(path);
+        controls->startAtLogin();
+    }
+
+private slots:
+    void init() {
+        h = std::make_unique<MainWindowHarness>();
+        h->create();
+        h->window().setEnabled(true); // as after a login
+        // The window's own player row, once the window makes one.
+        controls = h->window().findChild<PlayerControls*>(QStringLiteral("playerControls"));
+        if (controls == nullptr) {
+            controls = new PlayerControls(h->window());
+        }
+        installDecoder(QStringLiteral(RECORDING_DECODER));
+        record = std::make_unique<FakeDecoderRecord>(
+            QFile::encodeName(h->installation.path(QStringLiteral("mpegdll.dll"))).toStdString());
+        QDir(h->installation.folder()).mkdir(QStringLiteral("hudba"));
+        song = h->installation.path(QStringLiteral("hudba/píseň.mp3"));
+        writeSilentMp3(song);
+    }
+    void cleanup() {
+        QVERIFY(h->window().controls().lblStav->text().isEmpty());
+        QVERIFY(lblCesta().isHidden());
+        h.reset();
+        record.reset();
+    }
+
+    void theButtonsShowTheirPictures() {
+        const QImage play = button("btnPlay")->icon().pixmap(16, 16).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        const QImage stop = button("btnStop")->icon().pixmap(16, 16).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        QCOMPARE(play.pixelColor(7, 8), QColor(0, 0, 128));
+        QVERIFY(play.pixelColor(15, 1).alpha() == 0); // a triangle, not a square
+        QCOMPARE(stop.pixelColor(8, 8).red(), 220);
+        QCOMPARE(stop.pixelColor(8, 8).blue(), 0);
+        QVERIFY(stop.pixelColor(0, 0).alpha() == 0); // an octagon's corners are cut
+    }
+
+    void withNoFileChosenPlayDoesNothing() {
+        click("btnPlay");
+        QCOMPARE(record->calls(), "");
+        QVERIFY(!musicPlaying());
+    }
+
+    void withNothingPlayingStopDoesNothing() {
+        click("btnStop");
+        controls->stopMusic();
+        QCOMPARE(record->calls(), "");
+    }
+
+    void choosingStartsNothingAndPlayPlaysTheChosenFile() {
+        choose(song);
+        QCOMPARE(lblCesta().text(), song);
+        QCOMPARE(record->calls(), "");
+
+        click("btnPlay");
+
+        QCOMPARE(record->calls(), startCalls(song));
+        QVERIFY(musicPlaying());
+        QVERIFY(h->boxes.shown.empty());
+    }
+
+    void playAgainStopsTheFirstPlayerBeforeTheSecond() {
+        choose(song);
+        click("btnPlay");
+        click("btnPlay");
+        QCOMPARE(record->calls(), startCalls(song) + kStopCalls + startCalls(song));
+        QVERIFY(musicPlaying());
+    }
+
+    void stopStopsClosesAndDeinitialisesOnce() {
+        choose(song);
+        click("btnPlay");
+        click("btnStop");
+        click("btnStop");
+        QCOMPARE(record->calls(), startCalls(song) + kStopCalls);
+        QVERIFY(!musicPlaying());
+    }
+
+    void theSessionEndStopsTheMusic() {
+        choose(song);
+        click("btnPlay");
+        controls->stopMusic();
+        QCOMPARE(record->calls(), startCalls(song) + kStopCalls);
+        QVERIFY(!musicPlaying());
+    }
+
+    void aFailedStartLeavesTheMusicOffAndGoesToTheErrorHandler() {
+        record->setResult("Play", 1);
+        choose(song);
+        click("btnPlay");
+        verifyOneErrorRecord("MPEG library not initialized");
+        QVERIFY(!musicPlaying());
+
+        record->setResult("Play", 0);
+        click("btnPlay"); // nothing plays, so nothing is stopped first
+        QCOMPARE(record->calls(), startCalls(song) + startCalls(song));
+        QVERIFY(musicPlaying());
+    }
+
+    void aFailedStopKeepsTheMusicOnForTheNextStop() {
+        choose(song);
+        click("btnPlay");
+        record->setResult("Stop", 0);
+        click("btnStop");
+        verifyOneErrorRecord("Incorrect mode");
+        QVERIFY(musicPlaying());
+
+        record->setResult("Stop", 1);
+        click("btnStop");
+        QCOMPARE(record->calls(), startCalls(song) + "Stop\n" + kStopCalls);
+        QVERIFY(!musicPlaying());
+    }
+
+    void theDialogOpensAtTheLastChoiceOrElseTheLoginFile_data() {
+        QTest::addColumn<QString>("loginFile");
+        QTest::addColumn<bool>("chosenBefore");
+        QTest::addColumn<QString>("expected");
+        const QString loginFile = QStringLiteral("/hudba/ráno.mp3");
+        QTest::newRow("neither") << QString() << false << QString();
+        QTest::newRow("login file only") << loginFile << false << loginFile;
+        QTest::newRow("chosen before") << loginFile << true << QStringLiteral("chosen");
+        QTest::newRow("chosen, no login file") << QString() << true << QStringLiteral("chosen");
+    }
+    void theDialogOpensAtTheLastChoiceOrElseTheLoginFile() {
+        QFETCH(QString, loginFile);
+        QFETCH(bool, chosenBefore);
+        QFETCH(QString, expected);
+        h->window().userSettings().PrehratSoubor = tarabus::toCp1250Checked(loginFile);
+        if (chosenBefore) {
+            choose(song);
+        }
+        h->fileDialogs.answer.reset();
+
+        click("btnOtevrit");
+
+        QCOMPARE(h->fileDialogs.requests.back().filter, QStringLiteral("Soubory MP3|*.mp3"));
+        QCOMPARE(h->fileDialogs.requests.back().initialFile,
+                 expected == QStringLiteral("chosen") ? song : expected);
+        QCOMPARE(lblCesta().text(), chosenBefore ? song : QString()); // cancelled: no change
+    }
+
+    void aChoiceThatIsNoFileIsRefusedAndTheOldOneKept_data() {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("missing file") << QStringLiteral("hudba/není.mp3");
+        QTest::newRow("folder") << QStringLiteral("hudba");
+    }
+    void aChoiceThatIsNoFileIsRefusedAndTheOldOneKept() {
+        QFETCH(QString, relative);
+        choose(song);
+
+        choose(h->installation.path(relative));
+
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text, QStringLiteral("Vámi vybraný soubor neexistuje !!"));
+        QCOMPARE(h->boxes.shown[0].caption, QStringLiteral("Chyba"));
+        QCOMPARE(h->boxes.shown[0].icon, MessageIcon::Error);
+        QCOMPARE(h->boxes.shown[0].owner, &h->window());
+        QCOMPARE(lblCesta().text(), song);
+        QCOMPARE(record->calls(), "");
+    }
+
+    void atLoginAnExistingFilePlaysAndTheStopButtonStopsIt() {
+        startAtLoginWith(song);
+        QCOMPARE(record->calls(), startCalls(song));
+        QVERIFY(musicPlaying());
+        QVERIFY(lblCesta().text().isEmpty());
+
+        click("btnPlay"); // still nothing chosen with "Otevřít"
+        click("btnStop");
+        QCOMPARE(record->calls(), startCalls(song) + kStopCalls);
+        QVERIFY(!musicPlaying());
+    }
+
+    void atLoginAMissingFileIsReported() {
+        startAtLoginWith(h->installation.path(QStringLiteral("hudba/není.mp3")));
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text, QStringLiteral("Soubor k přehrávání hudby neexistuje !!"));
+        QCOMPARE(h->boxes.shown[0].caption, QStringLiteral("Chyba"));
+        QCOMPARE(h->boxes.shown[0].icon, MessageIcon::Error);
+        QCOMPARE(h->boxes.shown[0].owner, &h->window());
+        QCOMPARE(record->calls(), "");
+        QVERIFY(!musicPlaying());
+    }
+
+    void atLoginWithTheSettingOffNothingHappens() {
+        h->window().userSettings().PrehratPoSpusteni = false;
+        h->window().userSettings().PrehratSoubor = "/hudba/chybi.mp3";
+        controls->startAtLogin();
+        QVERIFY(h->boxes.shown.empty());
+        QCOMPARE(record->calls(), "");
+    }
+
+    // The real library cannot open the default output without a sound server:
+    // the start fails at once with the component's error, the music stays off.
+    void withoutASoundServerTheRealLibraryFailsToPlay() {
+        record.reset();
+        installDecoder(QStringLiteral(REAL_DECODER));
+        choose(song);
+
+        click("btnPlay");
+
+        verifyOneErrorRecord("MPEG library not initialized");
+        QCOMPARE(h->boxes.shown[0].caption, QStringLiteral("Tarabus"));
+        QVERIFY(!musicPlaying());
+    }
+};
+
+QTEST_MAIN(PlayerControlsTest)
+#include "player_controls_test.moc"
