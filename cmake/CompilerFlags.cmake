@@ -6,6 +6,12 @@ if(TARABUS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # GCC's flow analysis sees through the sanitizers' instrumentation poorly and
+  # reports uninitialised values inside the standard library (std::regex,
+  # std::function) that are not there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 if(TARABUS_FUZZ)

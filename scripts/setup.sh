@@ -15,6 +15,8 @@ packages=(
   # windows without a display, screenshots and typing as a user
   xvfb xauth x11-utils xdotool x11-xserver-utils imagemagick openbox
   fonts-dejavu-core fonts-dejavu-extra qt6-qpa-plugins
+  # the Debian package: building, checking and installing it
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin acl adduser
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "qt_colors.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 namespace tarabus {
 namespace {
 
+constexpr Color kWindowColor = 0x00A87038;
 constexpr Color kSilver = 0x00C0C0C0;
 constexpr Color kYellow = 0x0000E8E8;
 constexpr Color kRed = 0x000000FF;
@@ -67,6 +69,18 @@ QMenu* addMenu(QMenuBar& bar, const char* name, const QString& caption) {
 }
 
 } // namespace
+
+QWidget* addClientArea(QMainWindow& window) {
+    auto* client = new QWidget(&window);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, toQColor(kWindowColor, palette));
+    client->setPalette(palette);
+    client->setMouseTracking(true);
+    window.setCentralWidget(client);
+    return client;
+}
 
 MainWindowControls layOutMainWindow(QWidget& client) {
     MainWindowControls controls{};

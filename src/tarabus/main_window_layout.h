@@ -2,6 +2,7 @@
 
 class QAction;
 class QLabel;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -42,6 +43,9 @@ struct MainWindowMenus {
 inline constexpr int kClientWidth = 536;
 inline constexpr int kClientHeight = 351;
 
+// The client area below the menu bar: fixed size, the window's colour, and
+// mouse tracking so that any movement over it counts as activity.
+QWidget* addClientArea(QMainWindow& window);
 MainWindowControls layOutMainWindow(QWidget& client);
 MainWindowMenus buildMainMenu(QMenuBar& menuBar);
 

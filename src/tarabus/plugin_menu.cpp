@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
-#include <functional>
 
 namespace tarabus {
 namespace {
@@ -45,11 +44,9 @@ void startPlugin(TwndHlavni& window, const Plugin& plugin, const QStringList& ar
         QStringLiteral("Nejde spustit plugin"), platform::MessageIcon::Error);
 }
 
-void connectGuarded(QAction& action, TwndHlavni& window,
-                    const std::function<void(TwndHlavni&)>& handler) {
-    QObject::connect(&action, &QAction::triggered, &window, [&window, handler] {
-        window.guard([&window, &handler] { handler(window); });
-    });
+void connectGuarded(QAction& action, TwndHlavni& window, void (*handler)(TwndHlavni&)) {
+    QObject::connect(&action, &QAction::triggered, &window,
+                     [&window, handler] { window.guard([&window, handler] { handler(window); }); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "session_end.h"
 
 #include "log_lines.h"
+#include "player_controls.h"
 #include "qt_text.h"
 #include "session_summary.h"
 #include "twnd_hlavni.h"
@@ -42,6 +43,7 @@ void EndSession(TwndHlavni& mainWindow, SessionEndForm form) {
     if (closing && mainWindow.userSettings().DeaktivaceSetrice) {
         services.screenSaver.switchOn();
     }
+    mainWindow.guard([&] { mainWindow.playerControls().stopMusic(); });
     if (mainWindow.userSettings().InfoODelceRozhovoru) {
         showSummary(mainWindow);
     }

@@ -49,12 +49,18 @@ ShortcutTable::ShortcutTable(QMenu& menu, QWidget& window) {
 }
 
 void ShortcutTable::OdstranZkratky() {
+    if (m_removals++ > 0) {
+        return;
+    }
     for (const auto& item : m_items) {
         item.action->setShortcuts({});
     }
 }
 
 void ShortcutTable::PridejZkratky() {
+    if (m_removals == 0 || --m_removals > 0) {
+        return;
+    }
     for (const auto& item : m_items) {
         item.action->setShortcuts(item.keys);
     }

@@ -24,6 +24,10 @@ public:
     QAction* Zpatky1() const { return m_items.at(1).action; }
     QAction* Konec1() const { return m_items.at(2).action; }
 
+    // Every removal is matched by a restore (a secondary window removes them
+    // when it opens and restores them when it closes); the shortcuts come
+    // back when the last removal is undone, so that closing one of two open
+    // windows does not let Escape reach the main window from the other.
     void OdstranZkratky();
     void PridejZkratky();
 
@@ -33,6 +37,7 @@ private:
         QList<QKeySequence> keys;
     };
     std::vector<Item> m_items;
+    int m_removals = 0;
 };
 
 } // namespace tarabus

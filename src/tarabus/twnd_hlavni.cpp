@@ -3,12 +3,14 @@
 #include "appearance.h"
 #include "chyba_text.h"
 #include "companions.h"
-#include "error_log.h"
 #include "ini_file.h"
 #include "log_lines.h"
 #include "main_window_layout.h"
 #include "memo_box.h"
+#include "player_controls.h"
+#include "plugin_menu.h"
 #include "profile_store.h"
+#include "program_pictures.h"
 #include "qt_colors.h"
 #include "qt_text.h"
 #include "regional_format.h"
@@ -16,7 +18,9 @@
 #include "session_end.h"
 #include "shortcut_table.h"
 #include "tarabus_application.h"
+#include "twnd_nastaveni.h"
 #include "twnd_zaznam.h"
+#include "unexpected_error.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,7 +35,6 @@
 namespace tarabus {
 namespace {
 
-constexpr Color kWindowColor = 0x00A87038;
 constexpr int kTimerInterval = 1000;
 
 // The two one-second timers run from the window's creation to its end.
@@ -55,6 +58,12 @@ TwndHlavni::TwndHlavni(MainWindowServices services, QWidget* parent)
 }
 
 TwndHlavni::~TwndHlavni() {
+    FormDestroy();
+}
+
+// The window's error handler goes with the window: an error raised while the
+// program shuts down gets the platform's default treatment.
+void TwndHlavni::FormDestroy() {
     TarabusApplication::setErrorHandler(nullptr);
 }
 
@@ -65,16 +74,9 @@ void TwndHlavni::buildWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, toQColor(kWindowColor, palette));
-    client->setPalette(palette);
-    client->setMouseTracking(true);
+    setWindowIcon(program_pictures::programPicture());
+    QWidget* client = addClientArea(*this);
     client->installEventFilter(this);
-    setCentralWidget(client);
-
     m_controls = layOutMainWindow(*client);
     m_memoBox = m_controls.memoBox;
 
@@ -85,6 +87,7 @@ void TwndHlavni::buildWindow() {
 void TwndHlavni::buildMenus() {
     m_menus = buildMainMenu(*menuBar());
     m_shortcuts = std::make_unique<ShortcutTable>(*m_menus.Edit1, *this);
+    installPluginsAndHelp(*this);
     connect(m_menus.Konec, &QAction::triggered, this, [this] { guard([this] { KonecClick(); }); });
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(218, 128);
@@ -92,6 +95,7 @@ void TwndHlavni::buildMenus() {
 
 void TwndHlavni::connectHandlers() {
     m_companions = std::make_unique<Companions>(*this);
+    m_playerControls = new PlayerControls(*this);
     m_sentenceEntry = std::make_unique<SentenceEntry>(
         m_state, *m_memoBox, m_log, m_services.sounds, m_services.programFolder,
         SentenceEntry::Actions{[this] { CteniSlovniku(); },
@@ -121,6 +125,8 @@ void TwndHlavni::connectHandlers() {
     connect(m_menus.Prihlaseni, &QAction::triggered, this, guarded([this] { PrihlaseniClick(); }));
     connect(m_menus.Zaznam, &QAction::triggered, this,
             guarded([this] { TwndZaznam::ZaznamClick(*this); }));
+    connect(m_menus.Prehled, &QAction::triggered, this,
+            guarded([this] { TwndNastaveni::PrehledClick(*this); }));
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState applicationState) {
                 guard([this, applicationState] {
@@ -183,19 +189,8 @@ void TwndHlavni::guard(const std::function<void()>& body) {
     }
 }
 
-// Records the error, sounds the warning and tells the user; never raises.
 void TwndHlavni::AppOnException(const std::exception& error) {
-    const QString moment = regional_format::shortDateTime(m_services.clock.now());
-    const std::string record =
-        error_log::record(toCp1250Replacing(moment), error_log::className(error), error.what());
-    error_log::append((m_services.programFolder + QStringLiteral("ErrorLog.txt")).toStdString(),
-                      record);
-    m_services.sounds.play(m_services.programFolder + QStringLiteral("zvuky/pozor.wav"));
-    m_services.messageBoxes.showMessage(
-        this,
-        QStringLiteral("V programu došlo k neočekávané chybě. Pokud budete té ochoty, pošlete "
-                       "prosím tyto chyby autorovi pomocí pluginu Poslání chyb."),
-        QStringLiteral("Tarabus"), platform::MessageIcon::None);
+    reportUnexpectedError(error, m_services, *this);
 }
 
 void TwndHlavni::AppendMemoLine(const std::string& cp1250Text) {
@@ -245,6 +240,9 @@ void TwndHlavni::NacteniINI() {
     }
     applyAppearance(m_userSettings, *centralWidget(), *m_memoBox);
     setWindowTitle(QStringLiteral("Tarabus - uživatel ") + toQString(m_currentUser));
+    // A player that fails (no sound output) is reported, and the session
+    // still gets its log.
+    guard([this] { m_playerControls->startAtLogin(); });
     openConversationLog();
     m_sessionOpen = true;
     if (m_userSettings.DeaktivaceSetrice) {

@@ -21,6 +21,7 @@ namespace tarabus {
 
 class Companions;
 class MemoBox;
+class PlayerControls;
 class SentenceEntry;
 class ShortcutTable;
 
@@ -66,6 +67,7 @@ public:
     ConversationState& state() { return m_state; }
     RandomGenerator& random() { return m_random; }
     Companions& companions() { return *m_companions; }
+    PlayerControls& playerControls() { return *m_playerControls; }
     ConversationLog& conversationLog() { return m_log; }
     UserSettings& userSettings() { return m_userSettings; }
     const std::string& currentUser() const { return m_currentUser; }
@@ -96,6 +98,7 @@ private:
     void buildMenus();
     void connectHandlers();
     void FormCreate();
+    void FormDestroy();
     void seedRandomGenerator();
     void OpenLoginDialog();
     void KonecClick();
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<ShortcutTable> m_shortcuts;
     std::unique_ptr<SentenceEntry> m_sentenceEntry;
     std::unique_ptr<Companions> m_companions;
+    PlayerControls* m_playerControls = nullptr; // a child of the window
 };
 
 } // namespace tarabus

@@ -2,7 +2,6 @@
 // however it closes the main window gets its editing shortcuts and its idle
 // wake-up back.
 #include "main_window_harness.h"
-#include "plugin_menu.h"
 #include "twnd_oprogramu.h"
 
 #include <QAction>
@@ -67,7 +66,7 @@ private slots:
     }
     void init() {
         h = std::make_unique<MainWindowHarness>();
-        tarabus::installPluginsAndHelp(h->create());
+        h->create();
         h->startSession();
     }
     void cleanup() { h.reset(); }
@@ -138,16 +137,17 @@ private slots:
         QVERIFY(!first->isVisible());
     }
 
-    // Two boxes at once: closing either one gives the shortcuts and the idle
-    // wake-up back, while the other stays open.
-    void closingOneOfTwoBoxesGivesEverythingBack() {
+    // Two boxes at once: the editing shortcuts stay off until the last box
+    // closes, so that Enter and Escape typed in the other box never reach the
+    // conversation; the idle wake-up comes back with the first close.
+    void withTwoBoxesTheShortcutsComeBackWithTheLast() {
         TwndOProgramu* first = open();
         TwndOProgramu* second = open();
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible());
         first->close();
         QVERIFY(second->isVisible());
-        QVERIFY(shortcutsOn());
+        QVERIFY(!shortcutsOn());
         QVERIFY(!h->window().state().WakeUpSuspended);
         second->close();
         QVERIFY(shortcutsOn());

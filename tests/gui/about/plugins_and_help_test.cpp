@@ -3,7 +3,6 @@
 // The installation folder's path holds a blank and a '#', as a user's folder
 // may, so that a path cut or misread on the way shows.
 #include "main_window_harness.h"
-#include "plugin_menu.h"
 
 #include <QAction>
 #include <QDir>
@@ -52,7 +51,7 @@ private slots:
     }
     void init() {
         h = std::make_unique<MainWindowHarness>();
-        tarabus::installPluginsAndHelp(h->create());
+        h->create();
         h->startSession();
         QVERIFY(h->installation.folder().contains(QLatin1Char(' ')));
     }

@@ -9,7 +9,10 @@ namespace tarabus::testing {
 
 // The record of a fake decoder library, reached through a handle of the
 // test's own on the same file: the player's calls land in the same loaded
-// library, and the record outlives the player's unloading of it.
+// library, and the record outlives the player's unloading of it. The handle
+// is never closed: like a host whose player leaves the library loaded, the
+// test keeps it for the rest of the process (unloading a library of the C++
+// runtime's kind leaves its exit records behind, which LeakSanitizer reports).
 class FakeDecoderRecord {
 public:
     explicit FakeDecoderRecord(const std::string& libraryPath)
@@ -19,7 +22,6 @@ public:
         }
         reset();
     }
-    ~FakeDecoderRecord() { ::dlclose(m_handle); }
     FakeDecoderRecord(const FakeDecoderRecord&) = delete;
     FakeDecoderRecord& operator=(const FakeDecoderRecord&) = delete;
 

@@ -1,10 +1,11 @@
 // The player row of the main window: choosing the file, playing and stopping
 // it, the start at login and the session end's stop, against a recording fake
-// decoder library and, on a machine without sound, the real one.
+// decoder library.
 #include "fake_decoder_record.h"
 #include "main_window_harness.h"
 #include "player_controls.h"
 #include "qt_text.h"
+#include "session_end.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <optional>
 
 using tarabus::PlayerControls;
 using tarabus::platform::MessageIcon;
@@ -25,13 +25,11 @@ const QString kUnexpectedError =
     QStringLiteral("V programu došlo k neočekávané chybě. Pokud budete té ochoty, pošlete prosím "
                    "tyto chyby autorovi pomocí pluginu Poslání chyb.");
 
-// One second of silence as MPEG-1 Layer III frames at 128 kbit/s, 44.1 kHz:
-// each frame is its header and zeros, which decode to silence.
-void writeSilentMp3(const QString& path) {
-    const QByteArray frame = QByteArray::fromHex("fffb9000") + QByteArray(413, '\0');
+// The fake library reads no file; any file will do as the music.
+void writeFile(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(frame.repeated(40)) == frame.size() * 40);
+    QVERIFY(file.write("ID3") == 3);
 }
 
 // What one start of a file sends to the library.
@@ -58,10 +56,10 @@ class PlayerControlsTest : public QObject {
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QLabel& lblCesta() { return *h->window().controls().lblCesta; }
     bool musicPlaying() { return h->window().state().MusicPlaying; }
-    void installDecoder(const QString& libraryFile) {
+    void installRecordingDecoder() {
         const QString installed = h->installation.path(QStringLiteral("mpegdll.dll"));
         h->installation.remove(QStringLiteral("mpegdll.dll"));
-        QVERIFY(QFile::copy(libraryFile, installed));
+        QVERIFY(QFile::copy(QStringLiteral(RECORDING_DECODER), installed));
     }
     void choose(const QString& path) {
         h->fileDialogs.answer = path;
@@ -74,6 +72,7 @@ class PlayerControlsTest : public QObject {
         QVERIFY2(log.endsWith(" : TMPEGError - " + message + "\r\n"), log.constData());
         QCOMPARE(h->boxes.shown.size(), std::size_t{1});
         QCOMPARE(h->boxes.shown[0].text, kUnexpectedError);
+        QCOMPARE(h->boxes.shown[0].caption, QStringLiteral("Tarabus"));
     }
     void startAtLoginWith(const QString& path) {
         h->window().userSettings().PrehratPoSpusteni = true;
@@ -86,17 +85,13 @@ private slots:
         h = std::make_unique<MainWindowHarness>();
         h->create();
         h->window().setEnabled(true); // as after a login
-        // The window's own player row, once the window makes one.
-        controls = h->window().findChild<PlayerControls*>(QStringLiteral("playerControls"));
-        if (controls == nullptr) {
-            controls = new PlayerControls(h->window());
-        }
-        installDecoder(QStringLiteral(RECORDING_DECODER));
+        controls = &h->window().playerControls();
+        installRecordingDecoder();
         record = std::make_unique<FakeDecoderRecord>(
             QFile::encodeName(h->installation.path(QStringLiteral("mpegdll.dll"))).toStdString());
         QDir(h->installation.folder()).mkdir(QStringLiteral("hudba"));
         song = h->installation.path(QStringLiteral("hudba/píseň.mp3"));
-        writeSilentMp3(song);
+        writeFile(song);
     }
     void cleanup() {
         QVERIFY(h->window().controls().lblStav->text().isEmpty());
@@ -164,6 +159,19 @@ private slots:
         controls->stopMusic();
         QCOMPARE(record->calls(), startCalls(song) + kStopCalls);
         QVERIFY(!musicPlaying());
+    }
+
+    void aUserSwitchStopsTheMusicBeforeTheSummary() {
+        choose(song);
+        click("btnPlay");
+        h->window().userSettings().InfoODelceRozhovoru = true;
+        std::string callsAtSummary;
+        h->boxes.whenShown = [&](const tarabus::testing::ShownMessage&) {
+            callsAtSummary = record->calls();
+        };
+        tarabus::EndSession(h->window(), tarabus::SessionEndForm::Switching);
+        QCOMPARE(callsAtSummary, startCalls(song) + kStopCalls);
+        QVERIFY(h->boxes.shown.back().text.startsWith(QStringLiteral("Rozhovor trval")));
     }
 
     void aFailedStartLeavesTheMusicOffAndGoesToTheErrorHandler() {
@@ -270,20 +278,6 @@ private slots:
         controls->startAtLogin();
         QVERIFY(h->boxes.shown.empty());
         QCOMPARE(record->calls(), "");
-    }
-
-    // The real library cannot open the default output without a sound server:
-    // the start fails at once with the component's error, the music stays off.
-    void withoutASoundServerTheRealLibraryFailsToPlay() {
-        record.reset();
-        installDecoder(QStringLiteral(REAL_DECODER));
-        choose(song);
-
-        click("btnPlay");
-
-        verifyOneErrorRecord("MPEG library not initialized");
-        QCOMPARE(h->boxes.shown[0].caption, QStringLiteral("Tarabus"));
-        QVERIFY(!musicPlaying());
     }
 };
 

@@ -1,0 +1,105 @@
+"""The installed program in a temporary folder and the files it writes there:
+an installation made with `cmake --install`, the program started as a user
+starts it, and readers for its code page 1250, CR LF text files.
+"""
+
+import os
+import shutil
+import subprocess
+
+from desktop import STEP_SECONDS
+
+# Places inside the program's dialogs (client coordinates, from their layout).
+LOGIN_LIST_ROW = (60, 31)  # first row of listUzivatele; rows are 13 pixels high
+LOGIN_ROW_HEIGHT = 13
+LOGIN_BUTTON = (61, 188)  # "Přihlásit se"
+NEW_PROFILE_BUTTON = (169, 188)  # "Vytvořit nový profil"
+SETTINGS_CANCEL_BUTTON = (199, 358)  # "Storno"
+LOG_VIEWER_OK_BUTTON = (269, 316)  # "OK"
+
+MAIN_TITLE = "Tarabus"
+LOGIN_TITLE = "Přihlášení uživatele"
+NEW_USER_TITLE = "Nový uživatel"
+SETTINGS_TITLE = "Nastavení"
+LOG_VIEWER_TITLE = "Zobrazení záznamu rozhovorů"
+MISSING_LIBRARY_TITLE = "Chybí knihovna"
+
+
+def user_title(name):
+    return "Tarabus - uživatel " + name
+
+
+class Installation:
+    """One installation folder with a private runtime folder and home."""
+
+    def __init__(self, folder, display):
+        self.prefix = os.path.join(folder, "Tarabus program")
+        self.runtime = os.path.join(folder, "runtime")
+        self.home = os.path.join(folder, "home")
+        self.display = display
+        os.makedirs(self.runtime, mode=0o700)
+        os.makedirs(self.home)
+
+    def install(self, cmake, build_dir):
+        subprocess.run([cmake, "--install", build_dir, "--prefix", self.prefix], check=True,
+                       stdout=subprocess.DEVNULL, timeout=120)
+
+    def copy_without(self, other, file_name):
+        """This installation as a copy of `other`, without its profiles and `file_name`."""
+        shutil.copytree(other.prefix, self.prefix, ignore=shutil.ignore_patterns("profily"))
+        os.remove(self.path(file_name))
+
+    def environment(self):
+        environment = dict(os.environ, DISPLAY=self.display, HOME=self.home,
+                           XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                           # No session bus: nothing reaches the real desktop.
+                           DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.runtime, "no-bus"))
+        environment.pop("XAUTHORITY", None)
+        return environment
+
+    def start(self):
+        return subprocess.Popen([self.path("tarabus")], env=self.environment(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def run_to_end(self):
+        """Starts the program and waits for its end; returns the exit code."""
+        return subprocess.run([self.path("tarabus")], env=self.environment(),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=STEP_SECONDS).returncode
+
+    def path(self, *parts):
+        return os.path.join(self.prefix, *parts)
+
+    def user_file(self, user, name):
+        return self.path("profily", user, name)
+
+    def read_bytes(self, *parts):
+        path = self.path(*parts)
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as file:
+            return file.read()
+
+
+def text_lines(data, what):
+    """The lines of a CP1250 file with CR LF line ends; any other line end fails."""
+    if not data.endswith(b"\r\n"):
+        raise AssertionError(f"{what} does not end with CR LF")
+    lines = data[:-2].split(b"\r\n")
+    for number, line in enumerate(lines, 1):
+        if b"\r" in line or b"\n" in line:
+            raise AssertionError(f"{what} line {number} has a bare CR or LF: {line!r}")
+    return [line.decode("cp1250") for line in lines]
+
+
+def ini_entries(data, what):
+    """The settings file as (section, key, value) in file order."""
+    entries = []
+    section = None
+    for line in text_lines(data, what):
+        if line.startswith("[") and line.endswith("]"):
+            section = line[1:-1]
+        elif "=" in line:
+            key, value = line.split("=", 1)
+            entries.append((section, key, value))
+    return entries
