@@ -1,10 +1,40 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test. The last lines
-# printed are CTest's summary; the exit code is non-zero when any test fails.
+# Sets up the machine, builds everything and runs every test: the fuzz targets
+# for a bounded time, the whole suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the whole suite as it ships. The last lines
+# printed are CTest's summary of the shipping build; the exit code is non-zero
+# when any step fails.
+#
+#   scripts/test.sh          everything
+#   scripts/test.sh --quick  only the shipping build and its tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+quick=false
+if [ "${1:-}" = "--quick" ]; then
+  quick=true
+fi
+jobs=$(nproc)
+fuzz_seconds=${TARABUS_FUZZ_SECONDS:-20}
+
 scripts/setup.sh
+
+if ! $quick; then
+  echo "== fuzz targets, ${fuzz_seconds}s each"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARABUS_FUZZ=ON
+  cmake --build build-fuzz
+  scripts/fuzz.sh build-fuzz "$fuzz_seconds"
+
+  echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARABUS_SANITIZE=ON \
+    -DTARABUS_BENCH=OFF
+  cmake --build build-asan
+  # The package test installs into the system; the shipping build's run does that once.
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E '^package\.'
+fi
+
+echo "== the suite as it ships"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -15,14 +15,30 @@ struct Alternative {
     Gender gender = Gender::Female;
     bool isQuestion = false;
     bool anotherFollows = false; // it ended at an "&"
+    // False as soon as a completed word is missing from the sentence: the
+    // rest of the alternative is then read for its marks only.
+    bool wordsMayMatch = true;
 };
+
+bool occursIn(const std::string& word, const SentenceToMatch& sentence) {
+    return std::find(sentence.words.begin(), sentence.words.end(), word) != sentence.words.end();
+}
+
+// The word that the byte just completed, when it began a new word.
+void checkCompletedWord(const WordSplitter& words, const SentenceToMatch& sentence,
+                        Alternative& alternative) {
+    const std::size_t completed = words.lastWordNumber() - 1;
+    alternative.wordsMayMatch =
+        completed < words.words().size() && occursIn(words.words()[completed], sentence);
+}
 
 Gender userGender(const ReplySettings& settings) {
     return settings.PohlaviUzivatele == "muz" ? Gender::Male : Gender::Female;
 }
 
 // Takes one byte of an alternative: a mark or a byte of its words.
-void takeAlternativeByte(char byte, Alternative& alternative, WordSplitter& words) {
+void takeAlternativeByte(char byte, Alternative& alternative, WordSplitter& words,
+                         const SentenceToMatch& sentence) {
     switch (byte) {
     case '_':
         alternative.gender = Gender::Male;
@@ -37,7 +53,9 @@ void takeAlternativeByte(char byte, Alternative& alternative, WordSplitter& word
         alternative.anotherFollows = true;
         break;
     default:
-        words.feed(byte);
+        if (alternative.wordsMayMatch && words.feed(byte)) {
+            checkCompletedWord(words, sentence, alternative);
+        }
     }
 }
 
@@ -45,7 +63,8 @@ void takeAlternativeByte(char byte, Alternative& alternative, WordSplitter& word
 // question flag, every other byte goes to the splitter. At least one byte is
 // read; reading stops after an "&" or before a CR or the end of the file.
 // It works on the reader's buffer directly, as this is the hot loop of a scan.
-Alternative readAlternative(TextFileReader& dictionary, Gender user, WordSplitter& words) {
+Alternative readAlternative(TextFileReader& dictionary, Gender user, WordSplitter& words,
+                            const SentenceToMatch& sentence) {
     Alternative alternative;
     alternative.gender = user;
     words.reset();
@@ -59,7 +78,7 @@ Alternative readAlternative(TextFileReader& dictionary, Gender user, WordSplitte
             }
             firstByte = false;
             ++taken;
-            takeAlternativeByte(byte, alternative, words);
+            takeAlternativeByte(byte, alternative, words, sentence);
             if (alternative.anotherFollows) {
                 dictionary.consume(taken);
                 return alternative;
@@ -80,14 +99,11 @@ bool passesFilters(const Alternative& alternative, const SentenceToMatch& senten
     return settings.NepouzivatOtazniky || alternative.isQuestion == sentence.isQuestion;
 }
 
-bool wordsMatch(const WordSplitter& pattern, const SentenceToMatch& sentence) {
-    if (pattern.lastWordNumber() >= kMaxPatternWords) {
-        return false;
-    }
-    return std::all_of(pattern.words().begin(), pattern.words().end(), [&](const auto& word) {
-        return std::find(sentence.words.begin(), sentence.words.end(), word) !=
-               sentence.words.end();
-    });
+// The words before the last were checked as they were completed.
+bool wordsMatch(const Alternative& alternative, const WordSplitter& pattern,
+                const SentenceToMatch& sentence) {
+    return alternative.wordsMayMatch && pattern.lastWordNumber() < kMaxPatternWords &&
+           occursIn(pattern.words().back(), sentence);
 }
 
 std::size_t longestWord(const std::vector<std::string>& words) {
@@ -113,9 +129,10 @@ bool findMatchingAlternative(TextFileReader& dictionary, const SentenceToMatch& 
             dictionary.read(); // the marker itself, or nothing at the end
         }
         if (atMarker) {
-            const Alternative alternative = readAlternative(dictionary, user, pattern);
+            const Alternative alternative = readAlternative(dictionary, user, pattern, sentence);
             alternativePending = alternative.anotherFollows;
-            if (passesFilters(alternative, sentence, settings) && wordsMatch(pattern, sentence)) {
+            if (passesFilters(alternative, sentence, settings) &&
+                wordsMatch(alternative, pattern, sentence)) {
                 return true;
             }
         }

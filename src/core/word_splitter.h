@@ -27,17 +27,23 @@ public:
 
     void reset();
 
-    void feed(char byte) {
+    // True when the byte begins a new word, which completes the word before.
+    bool feed(char byte) {
         if (byte == ' ') {
             m_afterSpace = true;
-        } else if (static_cast<unsigned char>(byte) > 64) {
-            if (m_afterSpace) {
-                startNextWord();
-            }
-            if (m_current != nullptr && m_current->size() <= m_maxWordLength) {
-                m_current->push_back(byte);
-            }
+            return false;
         }
+        if (static_cast<unsigned char>(byte) <= 64) {
+            return false;
+        }
+        const bool beginsWord = m_afterSpace;
+        if (beginsWord) {
+            startNextWord();
+        }
+        if (m_current != nullptr && m_current->size() <= m_maxWordLength) {
+            m_current->push_back(byte);
+        }
+        return beginsWord;
     }
 
     // Number of the last word; counts every word, also those past maxWords.

@@ -18,6 +18,11 @@ using testing::cp;
 using testing::TempFolder;
 using testing::typedSentence;
 
+// The bytes of a literal that holds NUL bytes, all of them.
+template <std::size_t N> std::string withNul(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 const ReplySettings kMan{"muz", false};
 const ReplySettings kWoman{"zena", false};
 
@@ -292,10 +297,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"lf", "#ahoj\nA0\nA1\nA2\n#x\nX0\nX1\nX2\n", "ahoj", false},
         MalformedCase{"lf-match-at-end", "#ahoj \nano\n", "ahoj ano", false},
         MalformedCase{"cr", "#ahoj\rA0\rA1\rA2\r", "ahoj", true},
-        MalformedCase{"nul", std::string("#ah\0oj\r\nA0\r\nA1\r\nA2\r\n", 22), "ahoj", true},
+        MalformedCase{"nul", withNul("#ah\0oj\r\nA0\r\nA1\r\nA2\r\n"), "ahoj", true},
         MalformedCase{"no-marker", "just some text\r\nwithout entries\r\n", "ahoj", false},
         MalformedCase{"empty", "", "ahoj", false},
-        MalformedCase{"binary", std::string("\xff\xfe#\x01\x80&\x90\x00\r", 9), "ahoj", false}));
+        MalformedCase{"binary", withNul("\xff\xfe#\x01\x80&\x90\x00\r"), "ahoj", false}));
 
 TEST_F(ReplyEngineTest, AMultiMegabyteLineDoesNotHurt) {
     std::string bytes = "#" + std::string(4 << 20, 'x') + "&ahoj\r\nA0\r\nA1\r\nA2\r\n";

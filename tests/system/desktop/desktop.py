@@ -12,6 +12,7 @@ import subprocess
 import time
 
 STEP_SECONDS = 20
+OPENBOX_SYSTEM_CONFIGURATION = "/etc/xdg/openbox/rc.xml"
 TOOLS = ("Xvfb", "openbox", "xdotool", "xmodmap", "xprop", "xwininfo", "import")
 
 # Czech letters that the default keymap lacks, as X keysym names (lower, upper).
@@ -81,10 +82,22 @@ class Desktop:
 
     def _start_window_manager(self):
         self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.environment,
+            ["openbox", "--sm-disable", *self._openbox_configuration()], env=self.environment,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                    "openbox to manage the screen")
+
+    def _openbox_configuration(self):
+        """The system's openbox setup (Alt+F4 closes a window) without the
+        animation of minimising, so a restored window is whole at once."""
+        if not os.path.exists(OPENBOX_SYSTEM_CONFIGURATION):
+            return []
+        with open(OPENBOX_SYSTEM_CONFIGURATION, encoding="utf-8") as system:
+            configuration = system.read().replace("<animateIconify>yes<", "<animateIconify>no<")
+        path = os.path.join(self.environment["HOME"], "openbox-rc.xml")
+        with open(path, "w", encoding="utf-8") as own:
+            own.write(configuration)
+        return ["--config-file", path]
 
     def _map_czech_letters(self):
         """Puts the Czech letters on spare keycodes, so xdotool never has to
@@ -128,17 +141,23 @@ class Desktop:
 
     # Windows
 
+    def _visible_of(self, pid):
+        """(id, is a popup) of every mapped window of a process. Popup menus
+        are the override-redirect ones (Qt reuses a menu's window and then
+        no longer marks its type)."""
+        found = []
+        for window in self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split():
+            info = self.run("xwininfo", "-id", window)
+            if "IsViewable" in info:
+                found.append((window, "Override Redirect State: yes" in info))
+        return found
+
     def windows_of(self, pid):
         """The visible windows of a process as (id, name), popup menus left out.
         Names are compared in Python: xdotool's own matching misses names with
         diacritics."""
-        found = []
-        for window in self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split():
-            kind = self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE")
-            if not any(wanted in kind for wanted in ("TYPE_NORMAL", "TYPE_DIALOG")):
-                continue
-            found.append((window, self.run("xdotool", "getwindowname", window).rstrip("\n")))
-        return found
+        return [(window, self.run("xdotool", "getwindowname", window).rstrip("\n"))
+                for window, popup in self._visible_of(pid) if not popup]
 
     def window_named(self, pid, name, other_than=None):
         """The id of a visible window of `pid` named exactly `name`, or None."""
@@ -156,10 +175,7 @@ class Desktop:
                    f"window {window} to close")
 
     def has_popup_menu(self, pid):
-        for window in self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split():
-            if "POPUP_MENU" in self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE"):
-                return True
-        return False
+        return any(popup for _, popup in self._visible_of(pid))
 
     def is_visible(self, window):
         return "IsViewable" in self.run("xwininfo", "-id", window)

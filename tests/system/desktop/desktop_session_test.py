@@ -34,16 +34,10 @@ class Results:
         started = time.monotonic()
         try:
             scenario(self.desktop, *arguments)
-        except (AssertionError, OSError, ValueError, TimeoutError) as error:
+        except Exception as error:  # a failed check, a tool's timeout, a file error
             self.failed += 1
-            self.desktop.screenshot("failure")
-            print(f"FAIL {name}: {error}")
-            traceback.print_exc(limit=-3)
-            print(f"  last screenshot: {self.desktop.last_screenshot}")
-        except Exception as error:  # a timeout of a tool or the like: still a failure
-            self.failed += 1
-            self.desktop.screenshot("failure")
             print(f"FAIL {name}: {type(error).__name__}: {error}")
+            traceback.print_exc(limit=-2, file=sys.stdout)
             print(f"  last screenshot: {self.desktop.last_screenshot}")
         else:
             self.passed += 1
@@ -55,6 +49,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the screenshots and files after a passing run")
     arguments = parser.parse_args()
 
     missing = missing_tools()
@@ -76,12 +72,12 @@ def main():
             results.run(name, scenario, installation)
     finally:
         desktop.stop()
-    print(f"{results.passed} passed, {results.failed} failed")
-    if results.failed:
+    if results.failed or arguments.keep:
         print(f"screenshots and files kept in {folder}")
-        return 1
-    shutil.rmtree(folder)
-    return 0
+    else:
+        shutil.rmtree(folder)
+    print(f"{results.passed} passed, {results.failed} failed")
+    return 1 if results.failed else 0
 
 
 if __name__ == "__main__":

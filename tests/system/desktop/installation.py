@@ -33,6 +33,7 @@ class Installation:
     """One installation folder with a private runtime folder and home."""
 
     def __init__(self, folder, display):
+        self.folder = folder
         self.prefix = os.path.join(folder, "Tarabus program")
         self.runtime = os.path.join(folder, "runtime")
         self.home = os.path.join(folder, "home")

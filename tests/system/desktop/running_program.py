@@ -27,8 +27,13 @@ class RunningProgram:
         self.pid = self.process.pid
         self.main = None
 
-    def stop(self):
-        """Ends the copy if a failed step left it running."""
+    def __enter__(self):
+        return self
+
+    def __exit__(self, error_type, error, trace):
+        """Shows the screen of a failed step, then ends a copy left running."""
+        if error_type is not None:
+            self.desktop.screenshot("failure")
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()

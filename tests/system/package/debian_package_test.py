@@ -12,7 +12,6 @@ import configparser
 import os
 import pathlib
 import shutil
-import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
@@ -179,11 +178,25 @@ def check_start_through_link(results, root, work):
                        "started through a link, the program uses its own folder")
 
 
+def check_folder_install(results, build_dir, work):
+    """A folder install keeps the desktop files inside the folder and makes
+    none of the package's links."""
+    folder = work / "folder"
+    environment = {name: value for name, value in os.environ.items() if name != "DESTDIR"}
+    run(["cmake", "--install", build_dir, "--prefix", str(folder)], env=environment, check=True)
+    missing = [name for name in DESKTOP_FILES
+               if not (folder / name.removeprefix("/usr/").lstrip("/")).is_file()]
+    results.expect(not missing, "a folder install puts the desktop files in its share/", missing)
+    results.expect(not any((folder / name).is_symlink() for name in ("profily", "ErrorLog.txt")),
+                   "a folder install keeps its users' data in the folder itself")
+
+
 def main():
     build_dir, version = sys.argv[1], sys.argv[2]
     results = Results()
     with tempfile.TemporaryDirectory() as temporary:
         work = pathlib.Path(temporary)
+        check_folder_install(results, build_dir, work)
         package = build_package(results, build_dir, version, work / "package")
         if package is not None:
             entries = contents(package)

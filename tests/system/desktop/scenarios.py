@@ -1,0 +1,218 @@
+"""What a user does with the installed program, scenario by scenario, and
+what the program must have shown and written for it."""
+
+import os
+import re
+import time
+
+from desktop import STEP_SECONDS, wait_until
+from installation import (LOG_VIEWER_OK_BUTTON, LOG_VIEWER_TITLE, LOGIN_TITLE, MAIN_TITLE,
+                          MISSING_LIBRARY_TITLE, SETTINGS_CANCEL_BUTTON, SETTINGS_TITLE,
+                          Installation, ini_entries, text_lines)
+from running_program import HEADER_START, RunningProgram
+
+FIRST_USER = "Petr"
+SECOND_USER = "Jiří"
+WAKE_UP_SECONDS = 3
+
+NEW_USER_SETTINGS = [("OknoAplikace", "LevaPozice", "217"), ("OknoAplikace", "HorniPozice", "116")] + [
+    ("Nastaveni", key, value) for key, value in [
+        ("PohlaviUzivatele", "muz"), ("Pipnuti", "1"), ("BarvaPisma", "clBlack"),
+        ("PsaniVtipuPriStartu", "1"), ("InfoODelceRozhovoru", "1"), ("ZapnoutProbouzeni", "1"),
+        ("PocetSekundDoProbouzeni", "10"), ("DeaktivaceSetrice", "0"), ("VelikostPisma", "8"),
+        ("TucnePismo", "0"), ("PrehratPoSpusteni", "0"), ("PrehratSoubor", ""),
+        ("BarvaAplikace", "$00A87038"), ("BarvaBoxu", "$00F0C8A8")]]
+
+# The wake-up lines for a man, the first user's sex.
+WAKE_UP_LINES = {
+    "Nespi !!!", "Jestli chceš spát, tak jsi jdi lehnout do postele.", "Zase spíš ?",
+    "Neměl bys tak dlouho přemýšlet, protože se ti už kouří z hlavy.", "Budíček !!!"}
+FOOTER = re.compile(r"Doba rozhovoru: (\d{2,}):(\d\d):(\d\d)   Napsaných vět: (\d+)")
+
+
+def settings_of(installation, user):
+    return ini_entries(installation.read_bytes("profily", user, "tarabus.ini"),
+                       f"{user}'s tarabus.ini")
+
+
+def with_setting(entries, key, value):
+    return [(section, name, value if name == key else old) for section, name, old in entries]
+
+
+def write_settings(installation, user, entries):
+    lines, section = [], None
+    for entry_section, key, value in entries:
+        if entry_section != section:
+            section = entry_section
+            lines.append(f"[{section}]")
+        lines.append(f"{key}={value}")
+    with open(installation.user_file(user, "tarabus.ini"), "wb") as file:
+        file.write("".join(line + "\r\n" for line in lines).encode("cp1250"))
+
+
+def wake_up_lines(lines):
+    return [line[3:] for line in lines if line[3:] in WAKE_UP_LINES and line.startswith("P: ")]
+
+
+def check_session_log(lines, user, sentences, seconds_range):
+    """One session in a user's log: separator, header, the sentences each
+    followed by a reply, and the footer with the count and a duration that
+    fits the time the session took."""
+    assert lines[0] == " ", f"{user}: first line {lines[0]!r}, not a single space"
+    assert re.fullmatch(re.escape(HEADER_START) + r".+ v .+\.", lines[1]), \
+        f"{user}: header {lines[1]!r}"
+    for sentence in sentences:
+        at = lines.index("C: " + sentence)
+        assert lines[at + 1].startswith("P: ") and len(lines[at + 1]) > 3, \
+            f"{user}: no reply after {sentence!r}: {lines[at + 1]!r}"
+    typed = [line for line in lines if line.startswith("C: ")]
+    assert typed == ["C: " + sentence for sentence in sentences], f"{user}: user lines {typed}"
+    footer = FOOTER.fullmatch(lines[-1])
+    assert footer, f"{user}: last line {lines[-1]!r} is no footer"
+    hours, minutes, seconds, count = (int(part) for part in footer.groups())
+    assert count == len(sentences), f"{user}: footer counts {count} sentences"
+    duration = hours * 3600 + minutes * 60 + seconds
+    shortest, longest = seconds_range
+    assert minutes < 60 and seconds < 60 and shortest <= duration <= longest, \
+        f"{user}: footer duration {footer.group(1)}:{footer.group(2)}:{footer.group(3)}" \
+        f" outside {shortest}..{longest:.0f} s"
+
+
+def first_user_session(program):
+    """Petr: a greeting, a question corrected with Backspace, an idle wake-up,
+    the settings and the log viewer opened and closed, one more sentence."""
+    desktop = program.desktop
+    program.say(FIRST_USER, ["Čau!"], "Čau!")
+    program.say(FIRST_USER, ["Jak se mášř", "<BackSpace>", "?x", "<BackSpace>"], "Jak se máš?")
+    replied_at = len(program.log(FIRST_USER))
+    wait_until(lambda: wake_up_lines(program.log(FIRST_USER)[replied_at:]),
+               f"a wake-up line after {WAKE_UP_SECONDS} idle seconds")
+    desktop.screenshot("woken-up")
+
+    desktop.key(program.main, "F4")
+    settings = program.wait_for(SETTINGS_TITLE)
+    desktop.screenshot("settings")
+    desktop.click(settings, *SETTINGS_CANCEL_BUTTON)
+    desktop.wait_window_gone(program.pid, settings)
+
+    program.open_menu_item("r", "z")
+    viewer = program.wait_for(LOG_VIEWER_TITLE)
+    desktop.screenshot("log-viewer")
+    desktop.click(viewer, *LOG_VIEWER_OK_BUTTON)
+    desktop.wait_window_gone(program.pid, viewer)
+    # The log is open again and Enter is the program's again.
+    program.say(FIRST_USER, ["Děkuji."], "Děkuji.")
+
+
+def session_of_two_users(desktop, installation):
+    started = time.monotonic()
+    with RunningProgram(desktop, installation) as program:
+        program.wait_for_main_window()
+        login = program.wait_for_login_dialog()
+        desktop.screenshot("first-start")
+        wait_until(lambda: os.path.isdir(installation.path("profily")), "the profile folder")
+        assert program.user_list() == [], "an empty installation lists users"
+        program.create_user(login, FIRST_USER)
+        assert settings_of(installation, FIRST_USER) == NEW_USER_SETTINGS, \
+            f"new user's settings: {settings_of(installation, FIRST_USER)}"
+        petr_settings = with_setting(NEW_USER_SETTINGS, "PocetSekundDoProbouzeni",
+                                     str(WAKE_UP_SECONDS))
+        write_settings(installation, FIRST_USER, petr_settings)
+        program.log_in(login, 0, FIRST_USER)
+        desktop.screenshot("first-user")
+        first_user_session(program)
+
+        before_switch = time.monotonic()
+        program.open_menu_item("r", "p")
+        program.close_message_box(MAIN_TITLE)
+        login = program.wait_for_login_dialog()
+        first_user_seconds = time.monotonic() - started + 1
+        program.create_user(login, SECOND_USER)
+        program.log_in(login, 1, SECOND_USER)
+        desktop.screenshot("second-user")
+        program.say(SECOND_USER, ["konec"], "konec")
+        program.close_message_box(MAIN_TITLE)
+        code = program.wait_for_end()
+        assert code == 0, f"the program ended with {code} after \"konec\""
+    second_user_seconds = time.monotonic() - before_switch + 1
+
+    assert program.user_list() == [FIRST_USER, SECOND_USER], f"profily.txt: {program.user_list()}"
+    assert installation.read_bytes("profily", "profily.txt") == b"Petr\r\nJi\xf8\xed\r\n", \
+        "profily.txt is not CP1250 with CR LF"
+    petr_log = text_lines(installation.read_bytes("profily", FIRST_USER, "zapisy.txt"), "Petr's log")
+    check_session_log(petr_log, FIRST_USER, ["Čau!", "Jak se máš?", "Děkuji."],
+                      (WAKE_UP_SECONDS, first_user_seconds))
+    woken = wake_up_lines(petr_log)
+    assert woken[0] != "Nespi !!!", "the first wake-up line of a run was \"Nespi !!!\""
+    jiri_log = text_lines(installation.read_bytes("profily", SECOND_USER, "zapisy.txt"),
+                          "Jiří's log")
+    # The duration counts from the switch, not from the program's start.
+    check_session_log(jiri_log, SECOND_USER, ["konec"], (0, second_user_seconds))
+
+    nepouzivat = [("Nastaveni", "NepouzivatOtazniky", "0")]
+    assert settings_of(installation, FIRST_USER) == petr_settings + nepouzivat, \
+        f"Petr's settings after the session: {settings_of(installation, FIRST_USER)}"
+    assert settings_of(installation, SECOND_USER) == NEW_USER_SETTINGS + nepouzivat, \
+        f"Jiří's settings after the session: {settings_of(installation, SECOND_USER)}"
+    assert not os.path.exists(installation.path("ErrorLog.txt")), "ErrorLog.txt was written"
+
+
+def second_start(desktop, installation):
+    """A second start while the first copy waits at its login dialog with the
+    main window minimised: the first comes back, the second ends with 0; then
+    closing the login dialog ends the program and writes nothing."""
+    files_before = snapshot(installation)
+    with RunningProgram(desktop, installation) as program:
+        main = program.wait_for_main_window()
+        login = program.wait_for_login_dialog()
+        desktop.minimize(main)
+        wait_until(lambda: not desktop.is_visible(main), "the main window to be minimised")
+        started = time.monotonic()
+        code = installation.run_to_end()
+        took = time.monotonic() - started
+        assert code == 0, f"the second start ended with {code}"
+        assert took < STEP_SECONDS / 2, f"the second start took {took:.1f} s"
+        wait_until(lambda: desktop.is_visible(main), "the minimised main window to come back")
+        desktop.screenshot("restored")
+        assert program.process.poll() is None, "the first copy ended"
+        assert desktop.window_named(program.pid, LOGIN_TITLE) == login, "the login dialog is gone"
+        wait_until(lambda: desktop.active_window() in (main, login), "the program in front")
+
+        desktop.key(login, "alt+F4")  # the window manager's close key
+        code = program.wait_for_end()
+        assert code == 0, f"closing the login dialog ended the program with {code}"
+    assert snapshot(installation) == files_before, "closing the login dialog changed files"
+
+
+def snapshot(installation):
+    files = {}
+    for folder, _, names in os.walk(installation.prefix):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, "rb") as file:
+                files[path] = file.read()
+    return files
+
+
+def missing_library(desktop, installation):
+    """Without mpegdll.dll the program shows only its message box and ends
+    with 0 once the box is closed."""
+    copy = Installation(os.path.join(os.path.dirname(installation.folder), "no-library"),
+                        installation.display)
+    copy.copy_without(installation, "mpegdll.dll")
+    with RunningProgram(desktop, copy) as program:
+        box = program.wait_for(MISSING_LIBRARY_TITLE)
+        desktop.screenshot("missing-library")
+        assert desktop.windows_of(program.pid) == [(box, MISSING_LIBRARY_TITLE)], \
+            f"beside the box: {desktop.windows_of(program.pid)}"
+        desktop.key(box, "Return")
+        code = program.wait_for_end()
+        assert code == 0, f"the program ended with {code} after the box"
+    assert not os.path.exists(copy.path("ErrorLog.txt")), "ErrorLog.txt was written"
+
+
+SCENARIOS = [
+    ("a session of two users from an empty installation", session_of_two_users),
+    ("a second start raises the running copy", second_start),
+    ("a program folder without mpegdll.dll", missing_library),
+]
