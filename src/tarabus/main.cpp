@@ -26,6 +26,7 @@ QString programFolder() {
 int main(int argc, char** argv) {
     tarabus::TarabusApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tarabus"));
+    application.setDesktopFileName(QStringLiteral("tarabus"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QStringLiteral("DejaVu Sans Condensed"));
 
