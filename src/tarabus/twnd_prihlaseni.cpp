@@ -84,7 +84,8 @@ void TwndPrihlaseni::FormCreate() {
 
 void TwndPrihlaseni::addUser(const QString& name) {
     auto* item = new QListWidgetItem(name, m_listUzivatele);
-    item->setSizeHint(QSize(m_listUzivatele->width(), kItemHeight));
+    const int insideFrame = m_listUzivatele->width() - 2 * m_listUzivatele->frameWidth();
+    item->setSizeHint(QSize(insideFrame, kItemHeight));
 }
 
 void TwndPrihlaseni::Timer1Timer() {

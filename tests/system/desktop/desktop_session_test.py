@@ -11,6 +11,7 @@ line reads "N passed, N failed" and the exit code is 1 when a check failed.
 import argparse
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -53,9 +54,12 @@ def main():
                         help="keep the screenshots and files after a passing run")
     arguments = parser.parse_args()
 
+    # A timeout of CTest ends this script with SIGTERM: clean up all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     missing = missing_tools()
     if missing:
-        print(f"SKIP: no X desktop can be started here, missing {', '.join(missing)}")
+        print(f"SKIP: no X desktop can be started here, missing {', '.join(missing)}"
+              " (scripts/setup.sh installs them)")
         return SKIPPED
     folder = tempfile.mkdtemp(prefix="tarabus-desktop-")
     try:
@@ -65,11 +69,13 @@ def main():
         shutil.rmtree(folder)
         return SKIPPED
     results = Results(desktop)
+    installation = Installation(os.path.join(folder, "main"), desktop.display)
     try:
-        installation = Installation(os.path.join(folder, "main"), desktop.display)
-        installation.install(arguments.cmake, arguments.build_dir)
-        for name, scenario in SCENARIOS:
-            results.run(name, scenario, installation)
+        results.run("cmake --install into an empty folder", lambda _: installation.install(
+            arguments.cmake, arguments.build_dir))
+        if results.failed == 0:
+            for name, scenario in SCENARIOS:
+                results.run(name, scenario, installation)
     finally:
         desktop.stop()
     if results.failed or arguments.keep:

@@ -10,12 +10,13 @@ import subprocess
 from desktop import STEP_SECONDS
 
 # Places inside the program's dialogs (client coordinates, from their layout).
-LOGIN_LIST_ROW = (60, 31)  # first row of listUzivatele; rows are 13 pixels high
+LOGIN_LIST_ROW = (60, 31)  # first row of listUzivatele
 LOGIN_ROW_HEIGHT = 13
 LOGIN_BUTTON = (61, 188)  # "Přihlásit se"
 NEW_PROFILE_BUTTON = (169, 188)  # "Vytvořit nový profil"
 SETTINGS_CANCEL_BUTTON = (199, 358)  # "Storno"
 LOG_VIEWER_OK_BUTTON = (269, 316)  # "OK"
+MEMO_FIRST_LINE = (100, 48)  # in memoBox, below the main window's menu bar
 
 MAIN_TITLE = "Tarabus"
 LOGIN_TITLE = "Přihlášení uživatele"
@@ -51,10 +52,11 @@ class Installation:
         os.remove(self.path(file_name))
 
     def environment(self):
+        # No session bus (a socket that does not exist): nothing reaches the real desktop.
+        no_bus = "unix:path=" + os.path.join(self.runtime, "no-bus")
         environment = dict(os.environ, DISPLAY=self.display, HOME=self.home,
                            XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-                           # No session bus: nothing reaches the real desktop.
-                           DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.runtime, "no-bus"))
+                           DBUS_SESSION_BUS_ADDRESS=no_bus)
         environment.pop("XAUTHORITY", None)
         return environment
 

@@ -7,7 +7,8 @@ import time
 
 from desktop import STEP_SECONDS, wait_until
 from installation import (LOG_VIEWER_OK_BUTTON, LOG_VIEWER_TITLE, LOGIN_TITLE, MAIN_TITLE,
-                          MISSING_LIBRARY_TITLE, SETTINGS_CANCEL_BUTTON, SETTINGS_TITLE,
+                          MEMO_FIRST_LINE, MISSING_LIBRARY_TITLE, SETTINGS_CANCEL_BUTTON,
+                          SETTINGS_TITLE,
                           Installation, ini_entries, text_lines)
 from running_program import HEADER_START, RunningProgram
 
@@ -15,7 +16,8 @@ FIRST_USER = "Petr"
 SECOND_USER = "Jiří"
 WAKE_UP_SECONDS = 3
 
-NEW_USER_SETTINGS = [("OknoAplikace", "LevaPozice", "217"), ("OknoAplikace", "HorniPozice", "116")] + [
+NEW_USER_SETTINGS = [
+    ("OknoAplikace", "LevaPozice", "217"), ("OknoAplikace", "HorniPozice", "116")] + [
     ("Nastaveni", key, value) for key, value in [
         ("PohlaviUzivatele", "muz"), ("Pipnuti", "1"), ("BarvaPisma", "clBlack"),
         ("PsaniVtipuPriStartu", "1"), ("InfoODelceRozhovoru", "1"), ("ZapnoutProbouzeni", "1"),
@@ -54,6 +56,14 @@ def wake_up_lines(lines):
     return [line[3:] for line in lines if line[3:] in WAKE_UP_LINES and line.startswith("P: ")]
 
 
+def check_wake_ups(woken):
+    """The first wake-up of a run is never "Nespi !!!" and no wake-up line
+    repeats the one before it."""
+    assert woken[0] != "Nespi !!!", "the first wake-up line of a run was \"Nespi !!!\""
+    for earlier, later in zip(woken, woken[1:]):
+        assert earlier != later, f"the wake-up line {later!r} came twice in a row: {woken}"
+
+
 def check_session_log(lines, user, sentences, seconds_range):
     """One session in a user's log: separator, header, the sentences each
     followed by a reply, and the footer with the count and a duration that
@@ -80,7 +90,8 @@ def check_session_log(lines, user, sentences, seconds_range):
 
 def first_user_session(program):
     """Petr: a greeting, a question corrected with Backspace, an idle wake-up,
-    the settings and the log viewer opened and closed, one more sentence."""
+    the settings and the log viewer opened and closed, and one more sentence
+    typed after a click into an earlier line and presses of the arrow keys."""
     desktop = program.desktop
     program.say(FIRST_USER, ["Čau!"], "Čau!")
     program.say(FIRST_USER, ["Jak se mášř", "<BackSpace>", "?x", "<BackSpace>"], "Jak se máš?")
@@ -100,11 +111,16 @@ def first_user_session(program):
     desktop.screenshot("log-viewer")
     desktop.click(viewer, *LOG_VIEWER_OK_BUTTON)
     desktop.wait_window_gone(program.pid, viewer)
-    # The log is open again and Enter is the program's again.
-    program.say(FIRST_USER, ["Děkuji."], "Děkuji.")
+    # The log is open again and the keys are the program's again: the caret
+    # stays at the end whatever the mouse and the arrow keys do.
+    desktop.click(program.main, *MEMO_FIRST_LINE)
+    program.say(FIRST_USER, ["Děku", "<Left>", "<Home>", "<Up>", "ji."], "Děkuji.")
 
 
 def session_of_two_users(desktop, installation):
+    """From an empty installation: Petr is created, his wake-up time set to a
+    few seconds in his new settings file, and he converses; then he switches
+    to a new user Jiří, who ends the program with the sentence "konec"."""
     started = time.monotonic()
     with RunningProgram(desktop, installation) as program:
         program.wait_for_main_window()
@@ -135,15 +151,20 @@ def session_of_two_users(desktop, installation):
         code = program.wait_for_end()
         assert code == 0, f"the program ended with {code} after \"konec\""
     second_user_seconds = time.monotonic() - before_switch + 1
+    check_files_of_two_sessions(installation, petr_settings,
+                                (first_user_seconds, second_user_seconds))
 
-    assert program.user_list() == [FIRST_USER, SECOND_USER], f"profily.txt: {program.user_list()}"
-    assert installation.read_bytes("profily", "profily.txt") == b"Petr\r\nJi\xf8\xed\r\n", \
-        "profily.txt is not CP1250 with CR LF"
-    petr_log = text_lines(installation.read_bytes("profily", FIRST_USER, "zapisy.txt"), "Petr's log")
+
+def check_files_of_two_sessions(installation, petr_settings, longest_seconds):
+    """Both users' logs and settings files, the list of users, no error log."""
+    profiles = installation.read_bytes("profily", "profily.txt")
+    assert profiles == b"Petr\r\nJi\xf8\xed\r\n", f"profily.txt: {profiles!r}"
+    first_user_seconds, second_user_seconds = longest_seconds
+    petr_log = text_lines(installation.read_bytes("profily", FIRST_USER, "zapisy.txt"),
+                          "Petr's log")
     check_session_log(petr_log, FIRST_USER, ["Čau!", "Jak se máš?", "Děkuji."],
                       (WAKE_UP_SECONDS, first_user_seconds))
-    woken = wake_up_lines(petr_log)
-    assert woken[0] != "Nespi !!!", "the first wake-up line of a run was \"Nespi !!!\""
+    check_wake_ups(wake_up_lines(petr_log))
     jiri_log = text_lines(installation.read_bytes("profily", SECOND_USER, "zapisy.txt"),
                           "Jiří's log")
     # The duration counts from the switch, not from the program's start.
@@ -160,11 +181,13 @@ def session_of_two_users(desktop, installation):
 def second_start(desktop, installation):
     """A second start while the first copy waits at its login dialog with the
     main window minimised: the first comes back, the second ends with 0; then
-    closing the login dialog ends the program and writes nothing."""
+    closing the login dialog ends the program and writes nothing. Escape on
+    the main window before a login closes nothing."""
     files_before = snapshot(installation)
     with RunningProgram(desktop, installation) as program:
         main = program.wait_for_main_window()
         login = program.wait_for_login_dialog()
+        desktop.key(main, "Escape")
         desktop.minimize(main)
         wait_until(lambda: not desktop.is_visible(main), "the main window to be minimised")
         started = time.monotonic()
@@ -185,6 +208,7 @@ def second_start(desktop, installation):
 
 
 def snapshot(installation):
+    """Every file of the installation folder with its content."""
     files = {}
     for folder, _, names in os.walk(installation.prefix):
         for name in names:
