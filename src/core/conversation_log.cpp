@@ -29,16 +29,8 @@ void ConversationLog::writeLine(std::string_view line) {
     }
     std::string record(line);
     record += "\r\n";
-    std::string_view rest = record;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(m_fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            throw EInOutError(written < 0 ? fileErrorFromErrno(errno) : kDiskFull);
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
+    if (const int errorCode = writeAllBytes(m_fd, record); errorCode != 0) {
+        throw EInOutError(errorCode);
     }
 }
 

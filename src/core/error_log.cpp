@@ -1,6 +1,7 @@
 #include "error_log.h"
 
-#include <cerrno>
+#include "file_error.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fcntl.h>
@@ -12,20 +13,6 @@ namespace tarabus::error_log {
 namespace {
 
 constexpr std::string_view kOwnNamespace = "tarabus::";
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 bool lockForWriting(int fd) {
     struct flock lock {};
@@ -62,7 +49,7 @@ bool append(const std::string& path, std::string_view record) {
     if (fd < 0) {
         return false;
     }
-    const bool written = lockForWriting(fd) && writeAll(fd, record);
+    const bool written = lockForWriting(fd) && writeAllBytes(fd, record) == 0;
     return ::close(fd) == 0 && written;
 }
 

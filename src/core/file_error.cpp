@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarabus {
 namespace {
@@ -43,6 +44,20 @@ int fileErrorFromErrno(int errnoValue) {
     default:
         return kOtherErrorBase + errnoValue;
     }
+}
+
+int writeAllBytes(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? fileErrorFromErrno(errno) : kDiskFull;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }
 
 int fileErrorFromErrno(int errnoValue, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tarabus {
 
@@ -22,5 +23,9 @@ int fileErrorFromErrno(int errnoValue, const std::string& path);
 
 // The errno of a failed read, write or close.
 int fileErrorFromErrno(int errnoValue);
+
+// Writes every byte to the open file, going on after interruptions and short
+// writes. 0 when all were written, otherwise the file error code.
+int writeAllBytes(int fd, std::string_view bytes);
 
 } // namespace tarabus

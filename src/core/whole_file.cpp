@@ -11,21 +11,6 @@
 namespace tarabus {
 namespace {
 
-// 0 when every byte was written, otherwise the file error code.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return written < 0 ? fileErrorFromErrno(errno) : kDiskFull;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 int closeFile(int fd) {
     return ::close(fd) == 0 ? 0 : fileErrorFromErrno(errno);
 }
@@ -47,7 +32,7 @@ int createSibling(const std::string& path, std::string& siblingPath) {
 // the file it is to replace, if any, and makes it durable; 0 or the file error
 // code. The file is closed in every case.
 int fillNewFile(int fd, std::string_view content, const std::string& replacedPath) {
-    int error = writeAll(fd, content);
+    int error = writeAllBytes(fd, content);
     struct stat replaced {};
     if (error == 0 && ::stat(replacedPath.c_str(), &replaced) == 0 &&
         ::fchmod(fd, replaced.st_mode & 07777) != 0) {
@@ -109,7 +94,7 @@ void appendToFile(const std::string& path, std::string_view content) {
     if (fd < 0) {
         throw EInOutError(fileErrorFromErrno(errno, path));
     }
-    const int error = writeAll(fd, content);
+    const int error = writeAllBytes(fd, content);
     const int closeError = closeFile(fd);
     if (error != 0 || closeError != 0) {
         throw EInOutError(error != 0 ? error : closeError);
