@@ -2,6 +2,7 @@
 // combination of the two settings that steer matching. The reply never holds
 // a line break, and the engine never crashes or reads out of bounds.
 #include "reply_engine.h"
+#include "scratch_folder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,12 +10,11 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
 const std::string& dictionaryPath() {
-    static const std::string path = "/tmp/tarabus-dictionary-fuzz-" + std::to_string(::getpid());
+    static const std::string path = tarabus::fuzzing::scratchFolder() + "/slovnik.txt";
     return path;
 }
 

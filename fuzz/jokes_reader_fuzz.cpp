@@ -3,6 +3,7 @@
 // keeps the memo's line structure: no joke line holds a line break or the
 // reserved "#", and nothing but a found joke has lines.
 #include "jokes_reader.h"
+#include "scratch_folder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,12 +11,11 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
 const std::string& jokesPath() {
-    static const std::string path = "/tmp/tarabus-jokes-fuzz-" + std::to_string(::getpid());
+    static const std::string path = tarabus::fuzzing::scratchFolder() + "/vtipy.txt";
     return path;
 }
 
