@@ -3,7 +3,7 @@
 // that already holds 10 to 10,000 lines. It must stay flat: nothing in the
 // typing path may copy or scan the whole memo.
 #include "main_window_harness.h"
-#include "memo_box.h"
+#include "tarabus/memo_box.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The reply time for one sentence against generated dictionaries of growing
 // size, next to a raw baseline that only reads the same file's bytes and counts
 // the entry markers. Run: reply_bench --benchmark_counters_tabular=true
-#include "reply_engine.h"
+#include "core/reply_engine.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The address book of the Adresář plugin reads a file that users may edit by
 // hand. Whatever it holds, reading must not fail, and what the plugin writes
 // back must read as the same book: no contact and no damaged line is lost.
-#include "address_book_format.h"
+#include "plugins/tobuna/address_book_format.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Arbitrary colour and number texts. A colour that is read writes back as a
 // text that reads as the same colour; the strict integer conversion agrees
 // with the standard decimal reader wherever a text is plain decimal.
-#include "colors.h"
-#include "convert_error.h"
+#include "core/colors.h"
+#include "core/convert_error.h"
 
 #include <charconv>
 #include <cstdint>

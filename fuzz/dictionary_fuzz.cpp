@@ -1,7 +1,7 @@
 // Arbitrary dictionary bytes against an arbitrary sentence under every
 // combination of the two settings that steer matching. The reply never holds
 // a line break, and the engine never crashes or reads out of bounds.
-#include "reply_engine.h"
+#include "core/reply_engine.h"
 #include "scratch_folder.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 // one key is written and the file flushed. Writing one key never changes what
 // any other key reads, the written value reads back as stored, and the file
 // on disk is exactly the object's text.
-#include "colors.h"
-#include "convert_error.h"
-#include "ini_file.h"
+#include "core/colors.h"
+#include "core/convert_error.h"
+#include "core/ini_file.h"
 #include "scratch_folder.h"
-#include "user_settings.h"
+#include "core/user_settings.h"
 
 #include <cstdint>
 #include <cstdlib>

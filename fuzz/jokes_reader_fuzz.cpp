@@ -2,7 +2,7 @@
 // reader never crashes or reads out of bounds, and what it hands the window
 // keeps the memo's line structure: no joke line holds a line break or the
 // reserved "#", and nothing but a found joke has lines.
-#include "jokes_reader.h"
+#include "core/jokes_reader.h"
 #include "scratch_folder.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Arbitrary bytes as the list of users. No name holds a line end or Ctrl+Z,
 // every name read is found by the exact comparison, the new-name rules judge
 // every name without failing, and rewriting the list gives back the same names.
-#include "new_user_name.h"
-#include "profile_store.h"
+#include "core/new_user_name.h"
+#include "core/profile_store.h"
 #include "scratch_folder.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a sound file in zvuky/. The check never reads past the
 // bytes it is given, and bytes added after a complete file keep it complete:
 // its samples still lie wholly inside.
-#include "wave_file_check.h"
+#include "platform/wave_file_check.h"
 
 #include <cstdint>
 #include <cstdlib>

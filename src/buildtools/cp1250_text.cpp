@@ -1,7 +1,7 @@
 // Converts a UTF-8 text file with LF line ends into the code page 1250 file
 // with CR LF line ends that the programs read. Fails, naming the line, when a
 // character does not fit the code page, so the build never ships a damaged file.
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,7 +1,7 @@
-#include "chyba_text.h"
+#include "core/chyba_text.h"
 
-#include "cp1250.h"
-#include "file_error.h"
+#include "core/cp1250.h"
+#include "core/file_error.h"
 
 namespace tarabus {
 

@@ -1,4 +1,4 @@
-#include "clock_rules.h"
+#include "core/clock_rules.h"
 
 namespace tarabus {
 namespace {

@@ -1,7 +1,7 @@
-#include "colors.h"
+#include "core/colors.h"
 
-#include "ascii_case.h"
-#include "convert_error.h"
+#include "core/ascii_case.h"
+#include "core/convert_error.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "convert_error.h"
+#include "core/convert_error.h"
 
 namespace tarabus {
 namespace {

@@ -1,6 +1,6 @@
-#include "dictionary_scan.h"
+#include "core/dictionary_scan.h"
 
-#include "word_splitter.h"
+#include "core/word_splitter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reply_engine.h"
-#include "text_file_reader.h"
+#include "core/reply_engine.h"
+#include "core/text_file_reader.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "error_log.h"
+#include "core/error_log.h"
 
-#include "file_error.h"
+#include "core/file_error.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

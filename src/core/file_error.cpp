@@ -1,4 +1,4 @@
-#include "file_error.h"
+#include "core/file_error.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "folder_removal.h"
+#include "core/folder_removal.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "in_out_error.h"
+#include "core/in_out_error.h"
 
-#include "file_error.h"
+#include "core/file_error.h"
 
 namespace tarabus {
 

@@ -1,10 +1,10 @@
-#include "ini_file.h"
+#include "core/ini_file.h"
 
-#include "ascii_case.h"
-#include "convert_error.h"
-#include "file_error.h"
-#include "in_out_error.h"
-#include "whole_file.h"
+#include "core/ascii_case.h"
+#include "core/convert_error.h"
+#include "core/file_error.h"
+#include "core/in_out_error.h"
+#include "core/whole_file.h"
 
 namespace tarabus {
 namespace {

@@ -1,7 +1,7 @@
-#include "jokes_reader.h"
+#include "core/jokes_reader.h"
 
-#include "in_out_error.h"
-#include "text_file_reader.h"
+#include "core/in_out_error.h"
+#include "core/text_file_reader.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_generator.h"
+#include "core/random_generator.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "letter_folding.h"
+#include "core/letter_folding.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "log_lines.h"
+#include "core/log_lines.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 namespace tarabus::log_lines {
 namespace {

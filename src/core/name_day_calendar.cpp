@@ -1,6 +1,6 @@
-#include "name_day_calendar.h"
+#include "core/name_day_calendar.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 #include <array>
 #include <span>

@@ -1,6 +1,6 @@
-#include "new_user_name.h"
+#include "core/new_user_name.h"
 
-#include "profile_store.h"
+#include "core/profile_store.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "profile_store.h"
+#include "core/profile_store.h"
 
-#include "cp1250.h"
-#include "file_error.h"
-#include "folder_removal.h"
-#include "in_out_error.h"
-#include "text_file_reader.h"
-#include "whole_file.h"
+#include "core/cp1250.h"
+#include "core/file_error.h"
+#include "core/folder_removal.h"
+#include "core/in_out_error.h"
+#include "core/text_file_reader.h"
+#include "core/whole_file.h"
 
 #include <algorithm>
 #include <sys/stat.h>

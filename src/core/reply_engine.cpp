@@ -1,9 +1,9 @@
-#include "reply_engine.h"
+#include "core/reply_engine.h"
 
-#include "dictionary_scan.h"
-#include "stock_replies.h"
-#include "text_file_reader.h"
-#include "word_splitter.h"
+#include "core/dictionary_scan.h"
+#include "core/stock_replies.h"
+#include "core/text_file_reader.h"
+#include "core/word_splitter.h"
 
 #include <utility>
 

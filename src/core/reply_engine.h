@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversation_state.h"
-#include "random_generator.h"
+#include "core/conversation_state.h"
+#include "core/random_generator.h"
 
 #include <string>
 

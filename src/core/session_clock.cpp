@@ -1,4 +1,4 @@
-#include "session_clock.h"
+#include "core/session_clock.h"
 
 namespace tarabus {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversation_state.h"
+#include "core/conversation_state.h"
 
 namespace tarabus {
 

@@ -1,6 +1,6 @@
-#include "session_summary.h"
+#include "core/session_summary.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "stock_replies.h"
+#include "core/stock_replies.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "text_file_reader.h"
+#include "core/text_file_reader.h"
 
-#include "file_error.h"
-#include "in_out_error.h"
+#include "core/file_error.h"
+#include "core/in_out_error.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "user_settings.h"
+#include "core/user_settings.h"
 
-#include "ini_file.h"
+#include "core/ini_file.h"
 
 namespace tarabus {
 namespace {

@@ -1,7 +1,7 @@
-#include "wake_up_lines.h"
+#include "core/wake_up_lines.h"
 
-#include "cp1250.h"
-#include "log_lines.h"
+#include "core/cp1250.h"
+#include "core/log_lines.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "whole_file.h"
+#include "core/whole_file.h"
 
-#include "file_error.h"
-#include "in_out_error.h"
+#include "core/file_error.h"
+#include "core/in_out_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

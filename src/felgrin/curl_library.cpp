@@ -1,4 +1,4 @@
-#include "curl_library.h"
+#include "felgrin/curl_library.h"
 
 #include <curl/curl.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "felgrin/error_report.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "mail_endpoints.h"
+#include "felgrin/mail_endpoints.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "mail_headers.h"
+#include "felgrin/mail_headers.h"
 
 #include <QUuid>
 

@@ -1,9 +1,9 @@
 // Felgrin mails Tarabus's error log to the author. Tarabus starts it with its
 // program folder as the only parameter.
-#include "curl_library.h"
-#include "mail_endpoints.h"
-#include "qt_message_boxes.h"
-#include "tform1.h"
+#include "felgrin/curl_library.h"
+#include "felgrin/mail_endpoints.h"
+#include "felgrin/qt_message_boxes.h"
+#include "felgrin/tform1.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_boxes.h"
+#include "felgrin/message_boxes.h"
 
 namespace felgrin {
 

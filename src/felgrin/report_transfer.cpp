@@ -1,6 +1,6 @@
-#include "report_transfer.h"
+#include "felgrin/report_transfer.h"
 
-#include "smtp_sender.h"
+#include "felgrin/smtp_sender.h"
 
 namespace felgrin {
 

@@ -1,6 +1,6 @@
-#include "smtp_sender.h"
+#include "felgrin/smtp_sender.h"
 
-#include "mail_headers.h"
+#include "felgrin/mail_headers.h"
 
 #include <QDateTime>
 #include <curl/curl.h>

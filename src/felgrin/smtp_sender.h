@@ -1,7 +1,7 @@
 #pragma once
 
-#include "error_report.h"
-#include "mail_endpoints.h"
+#include "felgrin/error_report.h"
+#include "felgrin/mail_endpoints.h"
 
 #include <QString>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "felgrin/tform1.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

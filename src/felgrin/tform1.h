@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mail_endpoints.h"
-#include "message_boxes.h"
-#include "report_transfer.h"
+#include "felgrin/mail_endpoints.h"
+#include "felgrin/message_boxes.h"
+#include "felgrin/report_transfer.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "decoder_library.h"
+#include "mpegdll/decoder_library.h"
 
-#include "mpegdll.h"
+#include "mpegdll/mpegdll.h"
 
 namespace mpegdll {
 

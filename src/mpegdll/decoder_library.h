@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mp3_stream.h"
-#include "output_choice.h"
-#include "playback.h"
+#include "mpegdll/mp3_stream.h"
+#include "mpegdll/output_choice.h"
+#include "mpegdll/playback.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 // turns anything thrown into the call's refusal: no exception crosses into the
 // host, which is not necessarily C++ at all.
 
-#include "decoder_library.h"
-#include "mpegdll.h"
+#include "mpegdll/decoder_library.h"
+#include "mpegdll/mpegdll.h"
 
 #define MPEGDLL_EXPORT extern "C" __attribute__((visibility("default")))
 

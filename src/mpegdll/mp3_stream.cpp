@@ -1,4 +1,4 @@
-#include "mp3_stream.h"
+#include "mpegdll/mp3_stream.h"
 
 #include <fcntl.h>
 #include <mpg123.h>

@@ -1,6 +1,6 @@
-#include "output_choice.h"
+#include "mpegdll/output_choice.h"
 
-#include "mpegdll.h"
+#include "mpegdll/mpegdll.h"
 
 namespace mpegdll {
 

@@ -1,4 +1,4 @@
-#include "play_range.h"
+#include "mpegdll/play_range.h"
 
 namespace mpegdll {
 

@@ -1,4 +1,4 @@
-#include "playback.h"
+#include "mpegdll/playback.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mp3_stream.h"
-#include "play_range.h"
-#include "sound_output.h"
+#include "mpegdll/mp3_stream.h"
+#include "mpegdll/play_range.h"
+#include "mpegdll/sound_output.h"
 
 #include <atomic>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "sound_output.h"
+#include "mpegdll/sound_output.h"
 
 #include <out123.h>
 

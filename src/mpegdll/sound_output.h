@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio_format.h"
-#include "output_choice.h"
+#include "mpegdll/audio_format.h"
+#include "mpegdll/output_choice.h"
 
 #include <memory>
 #include <span>

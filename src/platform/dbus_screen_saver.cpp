@@ -1,4 +1,4 @@
-#include "dbus_screen_saver.h"
+#include "platform/dbus_screen_saver.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,4 +1,4 @@
-#include "qt_color_dialogs.h"
+#include "platform/qt_color_dialogs.h"
 
 #include <QColorDialog>
 

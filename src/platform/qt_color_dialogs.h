@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color_dialogs.h"
+#include "platform/color_dialogs.h"
 
 #include <memory>
 

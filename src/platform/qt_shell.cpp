@@ -1,4 +1,4 @@
-#include "qt_shell.h"
+#include "platform/qt_shell.h"
 
 #include <QDesktopServices>
 #include <QProcess>

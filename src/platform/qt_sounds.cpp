@@ -1,6 +1,6 @@
-#include "qt_sounds.h"
+#include "platform/qt_sounds.h"
 
-#include "wave_file_check.h"
+#include "platform/wave_file_check.h"
 
 #include <QAudioDevice>
 #include <QEventLoop>

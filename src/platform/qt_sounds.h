@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounds.h"
+#include "platform/sounds.h"
 
 #include <QUrl>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "wave_file_check.h"
+#include "platform/wave_file_check.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "appearance.h"
+#include "tarabus/appearance.h"
 
-#include "colors.h"
-#include "qt_colors.h"
+#include "core/colors.h"
+#include "tarabus/qt_colors.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user_settings.h"
+#include "core/user_settings.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
-#include "as_link.h"
+#include "tarabus/as_link.h"
 
-#include "shell.h"
+#include "platform/shell.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "color_swatch.h"
+#include "tarabus/color_swatch.h"
 
-#include "qt_colors.h"
+#include "tarabus/qt_colors.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colors.h"
+#include "core/colors.h"
 
 #include <QLabel>
 

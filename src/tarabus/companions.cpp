@@ -1,15 +1,15 @@
-#include "companions.h"
+#include "tarabus/companions.h"
 
-#include "clock_rules.h"
-#include "jokes_reader.h"
-#include "log_lines.h"
-#include "memo_box.h"
-#include "name_day_calendar.h"
-#include "qt_text.h"
-#include "regional_format.h"
-#include "session_clock.h"
-#include "twnd_hlavni.h"
-#include "wake_up_lines.h"
+#include "core/clock_rules.h"
+#include "core/jokes_reader.h"
+#include "core/log_lines.h"
+#include "tarabus/memo_box.h"
+#include "core/name_day_calendar.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/regional_format.h"
+#include "core/session_clock.h"
+#include "tarabus/twnd_hlavni.h"
+#include "core/wake_up_lines.h"
 
 #include <QLabel>
 

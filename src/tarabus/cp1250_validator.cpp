@@ -1,6 +1,6 @@
-#include "cp1250_validator.h"
+#include "tarabus/cp1250_validator.h"
 
-#include "qt_text.h"
+#include "tarabus/qt_text.h"
 
 namespace tarabus {
 

@@ -1,4 +1,4 @@
-#include "dialog_layout.h"
+#include "tarabus/dialog_layout.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "execute_file.h"
+#include "tarabus/execute_file.h"
 
-#include "shell.h"
+#include "platform/shell.h"
 
 namespace tarabus {
 

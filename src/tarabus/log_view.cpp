@@ -1,4 +1,4 @@
-#include "log_view.h"
+#include "tarabus/log_view.h"
 
 #include <QApplication>
 #include <QClipboard>

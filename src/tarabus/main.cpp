@@ -1,16 +1,16 @@
 // Tarabus: one copy per user; a second start brings the running copy to the
 // front and ends with exit code 0.
-#include "dbus_screen_saver.h"
-#include "qt_color_dialogs.h"
-#include "qt_file_dialogs.h"
-#include "qt_message_boxes.h"
-#include "qt_shell.h"
-#include "qt_sounds.h"
-#include "single_instance.h"
-#include "system_clock.h"
-#include "tarabus_application.h"
-#include "twnd_hlavni.h"
-#include "twnd_prihlaseni.h"
+#include "platform/dbus_screen_saver.h"
+#include "platform/qt_color_dialogs.h"
+#include "platform/qt_file_dialogs.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_shell.h"
+#include "platform/qt_sounds.h"
+#include "platform/single_instance.h"
+#include "platform/system_clock.h"
+#include "tarabus/tarabus_application.h"
+#include "tarabus/twnd_hlavni.h"
+#include "tarabus/twnd_prihlaseni.h"
 
 #include <QDir>
 #include <QFont>

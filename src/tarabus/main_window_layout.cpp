@@ -1,7 +1,7 @@
-#include "main_window_layout.h"
+#include "tarabus/main_window_layout.h"
 
-#include "memo_box.h"
-#include "qt_colors.h"
+#include "tarabus/memo_box.h"
+#include "tarabus/qt_colors.h"
 
 #include <QLabel>
 #include <QMainWindow>

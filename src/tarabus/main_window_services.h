@@ -1,12 +1,12 @@
 #pragma once
 
-#include "clock.h"
-#include "color_dialogs.h"
-#include "file_dialogs.h"
-#include "message_boxes.h"
-#include "screen_saver.h"
-#include "shell.h"
-#include "sounds.h"
+#include "platform/clock.h"
+#include "platform/color_dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_boxes.h"
+#include "platform/screen_saver.h"
+#include "platform/shell.h"
+#include "platform/sounds.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "memo_box.h"
+#include "tarabus/memo_box.h"
 
-#include "qt_text.h"
+#include "tarabus/qt_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "mpeg_player.h"
+#include "tarabus/mpeg_player.h"
 
-#include "mpeg_entry_points.h"
-#include "mpeg_error.h"
+#include "tarabus/mpeg_entry_points.h"
+#include "tarabus/mpeg_error.h"
 
 #include <type_traits>
 

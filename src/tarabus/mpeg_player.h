@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dynamic_library.h"
+#include "platform/dynamic_library.h"
 
 #include <cstdint>
 #include <string>

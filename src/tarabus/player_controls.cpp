@@ -1,10 +1,10 @@
-#include "player_controls.h"
+#include "tarabus/player_controls.h"
 
-#include "main_window_layout.h"
-#include "mpeg_player.h"
-#include "player_icons.h"
-#include "qt_text.h"
-#include "twnd_hlavni.h"
+#include "tarabus/main_window_layout.h"
+#include "tarabus/mpeg_player.h"
+#include "tarabus/player_icons.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/twnd_hlavni.h"
 
 #include <QFile>
 #include <QFileInfo>

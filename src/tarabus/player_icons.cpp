@@ -1,4 +1,4 @@
-#include "player_icons.h"
+#include "tarabus/player_icons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,9 +1,9 @@
-#include "plugin_menu.h"
+#include "tarabus/plugin_menu.h"
 
-#include "execute_file.h"
-#include "program_pictures.h"
-#include "twnd_hlavni.h"
-#include "twnd_oprogramu.h"
+#include "tarabus/execute_file.h"
+#include "tarabus/program_pictures.h"
+#include "tarabus/twnd_hlavni.h"
+#include "tarabus/twnd_oprogramu.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "program_pictures.h"
+#include "tarabus/program_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

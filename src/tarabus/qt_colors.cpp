@@ -1,4 +1,4 @@
-#include "qt_colors.h"
+#include "tarabus/qt_colors.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "qt_text.h"
+#include "tarabus/qt_text.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "regional_format.h"
+#include "tarabus/regional_format.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "sentence_entry.h"
+#include "tarabus/sentence_entry.h"
 
-#include "letter_folding.h"
-#include "log_lines.h"
-#include "memo_box.h"
-#include "qt_text.h"
+#include "core/letter_folding.h"
+#include "core/log_lines.h"
+#include "tarabus/memo_box.h"
+#include "tarabus/qt_text.h"
 
 namespace tarabus {
 namespace {

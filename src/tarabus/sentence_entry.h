@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conversation_log.h"
-#include "conversation_state.h"
-#include "sounds.h"
+#include "core/conversation_log.h"
+#include "core/conversation_state.h"
+#include "platform/sounds.h"
 
 #include <QString>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "session_end.h"
+#include "tarabus/session_end.h"
 
-#include "log_lines.h"
-#include "player_controls.h"
-#include "qt_text.h"
-#include "session_summary.h"
-#include "twnd_hlavni.h"
-#include "twnd_zaznam.h"
+#include "core/log_lines.h"
+#include "tarabus/player_controls.h"
+#include "tarabus/qt_text.h"
+#include "core/session_summary.h"
+#include "tarabus/twnd_hlavni.h"
+#include "tarabus/twnd_zaznam.h"
 
 namespace tarabus {
 namespace {

@@ -1,9 +1,9 @@
-#include "settings_dialog_layout.h"
+#include "tarabus/settings_dialog_layout.h"
 
-#include "color_swatch.h"
-#include "cp1250_validator.h"
-#include "dialog_layout.h"
-#include "tri_d_label.h"
+#include "tarabus/color_swatch.h"
+#include "tarabus/cp1250_validator.h"
+#include "tarabus/dialog_layout.h"
+#include "tarabus/tri_d_label.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "shortcut_table.h"
+#include "tarabus/shortcut_table.h"
 
 #include <QMenu>
 #include <QWidget>

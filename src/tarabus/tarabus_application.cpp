@@ -1,4 +1,4 @@
-#include "tarabus_application.h"
+#include "tarabus/tarabus_application.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "text_animation.h"
+#include "tarabus/text_animation.h"
 
 #include <numeric>
 

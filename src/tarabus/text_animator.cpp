@@ -1,4 +1,4 @@
-#include "text_animator.h"
+#include "tarabus/text_animator.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_animation.h"
+#include "tarabus/text_animation.h"
 
 #include <QColor>
 #include <QString>

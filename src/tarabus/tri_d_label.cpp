@@ -1,4 +1,4 @@
-#include "tri_d_label.h"
+#include "tarabus/tri_d_label.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "conversation_log.h"
-#include "conversation_state.h"
-#include "main_window_layout.h"
-#include "main_window_services.h"
-#include "random_generator.h"
-#include "reply_engine.h"
-#include "user_settings.h"
+#include "core/conversation_log.h"
+#include "core/conversation_state.h"
+#include "tarabus/main_window_layout.h"
+#include "tarabus/main_window_services.h"
+#include "core/random_generator.h"
+#include "core/reply_engine.h"
+#include "core/user_settings.h"
 
 #include <QMainWindow>
 #include <exception>

@@ -1,14 +1,14 @@
-#include "twnd_nastaveni.h"
+#include "tarabus/twnd_nastaveni.h"
 
-#include "appearance.h"
-#include "color_swatch.h"
-#include "colors.h"
-#include "convert_error.h"
-#include "dialog_layout.h"
-#include "memo_box.h"
-#include "qt_text.h"
-#include "twnd_hlavni.h"
-#include "user_settings.h"
+#include "tarabus/appearance.h"
+#include "tarabus/color_swatch.h"
+#include "core/colors.h"
+#include "core/convert_error.h"
+#include "tarabus/dialog_layout.h"
+#include "tarabus/memo_box.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/twnd_hlavni.h"
+#include "core/user_settings.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_dialog_layout.h"
+#include "tarabus/settings_dialog_layout.h"
 
 #include <QDialog>
 

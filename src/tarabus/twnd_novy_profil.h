@@ -1,6 +1,6 @@
 #pragma once
 
-#include "new_user_name.h"
+#include "core/new_user_name.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "twnd_oprogramu.h"
+#include "tarabus/twnd_oprogramu.h"
 
 #include "about_addresses.h"
-#include "as_link.h"
-#include "dialog_layout.h"
-#include "program_pictures.h"
-#include "text_animator.h"
-#include "twnd_hlavni.h"
+#include "tarabus/as_link.h"
+#include "tarabus/dialog_layout.h"
+#include "tarabus/program_pictures.h"
+#include "tarabus/text_animator.h"
+#include "tarabus/twnd_hlavni.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

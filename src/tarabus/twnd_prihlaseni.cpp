@@ -1,10 +1,10 @@
-#include "twnd_prihlaseni.h"
+#include "tarabus/twnd_prihlaseni.h"
 
-#include "dialog_layout.h"
-#include "profile_store.h"
-#include "qt_text.h"
-#include "twnd_hlavni.h"
-#include "twnd_novy_profil.h"
+#include "tarabus/dialog_layout.h"
+#include "core/profile_store.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/twnd_hlavni.h"
+#include "tarabus/twnd_novy_profil.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "twnd_zaznam.h"
+#include "tarabus/twnd_zaznam.h"
 
-#include "dialog_layout.h"
-#include "log_view.h"
-#include "qt_text.h"
-#include "twnd_hlavni.h"
+#include "tarabus/dialog_layout.h"
+#include "tarabus/log_view.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/twnd_hlavni.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "unexpected_error.h"
+#include "tarabus/unexpected_error.h"
 
-#include "error_log.h"
-#include "qt_text.h"
-#include "regional_format.h"
+#include "core/error_log.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/regional_format.h"
 
 namespace tarabus {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window_services.h"
+#include "tarabus/main_window_services.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "chyba_text.h"
+#include "core/chyba_text.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

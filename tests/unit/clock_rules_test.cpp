@@ -1,5 +1,5 @@
-#include "clock_rules.h"
-#include "name_day_calendar.h"
+#include "core/clock_rules.h"
+#include "core/name_day_calendar.h"
 #include "temp_folder.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "colors.h"
-#include "convert_error.h"
+#include "core/colors.h"
+#include "core/convert_error.h"
 
 #include <array>
 #include <gtest/gtest.h>

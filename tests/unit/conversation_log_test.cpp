@@ -1,7 +1,7 @@
-#include "conversation_log.h"
-#include "file_error.h"
-#include "in_out_error.h"
-#include "log_lines.h"
+#include "core/conversation_log.h"
+#include "core/file_error.h"
+#include "core/in_out_error.h"
+#include "core/log_lines.h"
 #include "temp_folder.h"
 
 #include <filesystem>

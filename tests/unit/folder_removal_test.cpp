@@ -1,4 +1,4 @@
-#include "folder_removal.h"
+#include "core/folder_removal.h"
 #include "temp_folder.h"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "file_error.h"
-#include "in_out_error.h"
-#include "ini_file.h"
+#include "core/file_error.h"
+#include "core/in_out_error.h"
+#include "core/ini_file.h"
 #include "temp_folder.h"
 
 #include <filesystem>

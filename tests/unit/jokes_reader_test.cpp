@@ -1,5 +1,5 @@
-#include "file_error.h"
-#include "jokes_reader.h"
+#include "core/file_error.h"
+#include "core/jokes_reader.h"
 #include "temp_folder.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "cp1250.h"
-#include "letter_folding.h"
+#include "core/cp1250.h"
+#include "core/letter_folding.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "name_day_calendar.h"
+#include "core/name_day_calendar.h"
 #include "temp_folder.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "new_user_name.h"
-#include "profile_store.h"
+#include "core/new_user_name.h"
+#include "core/profile_store.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

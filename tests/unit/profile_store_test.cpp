@@ -1,6 +1,6 @@
-#include "file_error.h"
-#include "in_out_error.h"
-#include "profile_store.h"
+#include "core/file_error.h"
+#include "core/in_out_error.h"
+#include "core/profile_store.h"
 #include "temp_folder.h"
 
 #include <filesystem>

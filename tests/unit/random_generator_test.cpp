@@ -1,4 +1,4 @@
-#include "random_generator.h"
+#include "core/random_generator.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "file_error.h"
-#include "letter_folding.h"
-#include "reply_engine.h"
-#include "stock_replies.h"
+#include "core/file_error.h"
+#include "core/letter_folding.h"
+#include "core/reply_engine.h"
+#include "core/stock_replies.h"
 #include "temp_folder.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "log_lines.h"
-#include "session_summary.h"
+#include "core/log_lines.h"
+#include "core/session_summary.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

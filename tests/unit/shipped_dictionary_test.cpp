@@ -1,6 +1,6 @@
-#include "cp1250.h"
-#include "letter_folding.h"
-#include "reply_engine.h"
+#include "core/cp1250.h"
+#include "core/letter_folding.h"
+#include "core/reply_engine.h"
 #include "temp_folder.h"
 
 #include <algorithm>

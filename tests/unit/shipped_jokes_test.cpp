@@ -1,7 +1,7 @@
 // The jokes file that an installation ships must be one that the reader tells
 // completely: every joke reachable by its number, every line shown.
-#include "cp1250.h"
-#include "jokes_reader.h"
+#include "core/cp1250.h"
+#include "core/jokes_reader.h"
 #include "temp_folder.h"
 
 #include <algorithm>

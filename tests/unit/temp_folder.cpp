@@ -1,7 +1,7 @@
 #include "temp_folder.h"
 
-#include "cp1250.h"
-#include "letter_folding.h"
+#include "core/cp1250.h"
+#include "core/letter_folding.h"
 
 #include <cstdlib>
 #include <filesystem>

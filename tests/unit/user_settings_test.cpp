@@ -1,8 +1,8 @@
-#include "colors.h"
-#include "in_out_error.h"
-#include "ini_file.h"
+#include "core/colors.h"
+#include "core/in_out_error.h"
+#include "core/ini_file.h"
 #include "temp_folder.h"
-#include "user_settings.h"
+#include "core/user_settings.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "session_clock.h"
+#include "core/session_clock.h"
 #include "temp_folder.h"
-#include "wake_up_lines.h"
+#include "core/wake_up_lines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "word_splitter.h"
+#include "core/word_splitter.h"
 
 #include <gtest/gtest.h>
 #include <string>

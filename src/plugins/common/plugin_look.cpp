@@ -1,4 +1,4 @@
-#include "plugin_look.h"
+#include "plugins/common/plugin_look.h"
 
 #include <QApplication>
 #include <QLabel>

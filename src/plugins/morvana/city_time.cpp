@@ -1,4 +1,4 @@
-#include "city_time.h"
+#include "plugins/morvana/city_time.h"
 
 #include <QTimeZone>
 #include <array>

@@ -1,6 +1,6 @@
 // Morvana, the world clocks that Tarabus starts from its Plugins menu.
-#include "plugin_look.h"
-#include "twnd_svetove_casy.h"
+#include "plugins/common/plugin_look.h"
+#include "plugins/morvana/twnd_svetove_casy.h"
 
 #include <QApplication>
 

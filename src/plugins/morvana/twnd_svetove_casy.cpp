@@ -1,8 +1,8 @@
-#include "twnd_svetove_casy.h"
+#include "plugins/morvana/twnd_svetove_casy.h"
 
-#include "city_time.h"
-#include "plugin_look.h"
-#include "world_cities.h"
+#include "plugins/morvana/city_time.h"
+#include "plugins/common/plugin_look.h"
+#include "plugins/morvana/world_cities.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "world_cities.h"
+#include "plugins/morvana/world_cities.h"
 
 namespace morvana {
 

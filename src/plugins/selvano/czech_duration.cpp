@@ -1,4 +1,4 @@
-#include "czech_duration.h"
+#include "plugins/selvano/czech_duration.h"
 
 #include <QStringList>
 

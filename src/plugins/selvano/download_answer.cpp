@@ -1,7 +1,7 @@
-#include "download_answer.h"
+#include "plugins/selvano/download_answer.h"
 
-#include "czech_duration.h"
-#include "number_input.h"
+#include "plugins/selvano/czech_duration.h"
+#include "plugins/selvano/number_input.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "download_time.h"
+#include "plugins/selvano/download_time.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "download_time.h"
+#include "plugins/selvano/download_time.h"
 
 namespace selvano {
 

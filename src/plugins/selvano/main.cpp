@@ -1,6 +1,6 @@
 // Selvano, the download-time calculator that Tarabus starts from its Plugins menu.
-#include "plugin_look.h"
-#include "twnd_doba_stahovani.h"
+#include "plugins/common/plugin_look.h"
+#include "plugins/selvano/twnd_doba_stahovani.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "number_input.h"
+#include "plugins/selvano/number_input.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "twnd_doba_stahovani.h"
+#include "plugins/selvano/twnd_doba_stahovani.h"
 
-#include "download_answer.h"
-#include "plugin_look.h"
+#include "plugins/selvano/download_answer.h"
+#include "plugins/common/plugin_look.h"
 
 #include <QComboBox>
 #include <QGridLayout>

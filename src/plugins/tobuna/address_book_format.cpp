@@ -1,6 +1,6 @@
-#include "address_book_format.h"
+#include "plugins/tobuna/address_book_format.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 namespace tobuna {
 

@@ -1,4 +1,4 @@
-#include "contact_check.h"
+#include "plugins/tobuna/contact_check.h"
 
 namespace tobuna {
 

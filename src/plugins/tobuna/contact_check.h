@@ -1,6 +1,6 @@
 #pragma once
 
-#include "address_book_format.h"
+#include "plugins/tobuna/address_book_format.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 // Tobuna, the address book that Tarabus starts from its Plugins menu. The
 // contacts are kept in adresar.txt beside the program.
-#include "address_book_file.h"
-#include "plugin_look.h"
-#include "twnd_adresar.h"
+#include "plugins/tobuna/address_book_file.h"
+#include "plugins/common/plugin_look.h"
+#include "plugins/tobuna/twnd_adresar.h"
 
 #include <QApplication>
 #include <QDir>

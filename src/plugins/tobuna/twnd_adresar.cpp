@@ -1,7 +1,7 @@
-#include "twnd_adresar.h"
+#include "plugins/tobuna/twnd_adresar.h"
 
-#include "contact_check.h"
-#include "plugin_look.h"
+#include "plugins/tobuna/contact_check.h"
+#include "plugins/common/plugin_look.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "address_book_file.h"
+#include "plugins/tobuna/address_book_file.h"
 
 #include <QWidget>
 #include <functional>

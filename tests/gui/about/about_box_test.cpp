@@ -2,7 +2,7 @@
 // however it closes the main window gets its editing shortcuts and its idle
 // wake-up back.
 #include "main_window_harness.h"
-#include "twnd_oprogramu.h"
+#include "tarabus/twnd_oprogramu.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The about box's two display components: the link label and the animated
 // caption with its frames computed from plain numbers.
-#include "as_link.h"
+#include "tarabus/as_link.h"
 #include "recording_shell.h"
-#include "text_animation.h"
-#include "text_animator.h"
+#include "tarabus/text_animation.h"
+#include "tarabus/text_animator.h"
 
 #include <QEnterEvent>
 #include <QTest>

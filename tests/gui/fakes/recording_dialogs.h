@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color_dialogs.h"
-#include "file_dialogs.h"
+#include "platform/color_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_saver.h"
+#include "platform/screen_saver.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 // The login and new-user dialogs as a user drives them, and the session that a
 // login starts.
-#include "cp1250.h"
+#include "core/cp1250.h"
 #include "main_window_harness.h"
-#include "memo_box.h"
-#include "twnd_prihlaseni.h"
+#include "tarabus/memo_box.h"
+#include "tarabus/twnd_prihlaseni.h"
 
 #include <QDir>
 #include <QLineEdit>

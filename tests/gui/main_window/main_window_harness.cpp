@@ -1,7 +1,7 @@
 #include "main_window_harness.h"
 
-#include "cp1250.h"
-#include "memo_box.h"
+#include "core/cp1250.h"
+#include "tarabus/memo_box.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "recording_shell.h"
 #include "recording_sounds.h"
 #include "test_installation.h"
-#include "twnd_hlavni.h"
+#include "tarabus/twnd_hlavni.h"
 
 #include <QString>
 #include <QStringList>

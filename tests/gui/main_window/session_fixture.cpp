@@ -1,7 +1,7 @@
 #include "session_fixture.h"
 
-#include "cp1250.h"
-#include "memo_box.h"
+#include "core/cp1250.h"
+#include "tarabus/memo_box.h"
 
 #include <QListWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main_window_harness.h"
-#include "twnd_prihlaseni.h"
+#include "tarabus/twnd_prihlaseni.h"
 
 #include <QDir>
 #include <QTest>

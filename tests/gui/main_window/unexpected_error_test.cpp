@@ -1,7 +1,7 @@
 // Errors that escape a handler: one record each in ErrorLog.txt, the warning
 // sound, the message box, and the program goes on.
-#include "cp1250.h"
-#include "in_out_error.h"
+#include "core/cp1250.h"
+#include "core/in_out_error.h"
 #include "main_window_harness.h"
 
 #include <QDir>

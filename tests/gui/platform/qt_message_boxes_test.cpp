@@ -1,6 +1,6 @@
 // The real message boxes: each is modal over its owner, shows the caption,
 // text and icon asked for and one OK button, and returns when OK is clicked.
-#include "qt_message_boxes.h"
+#include "platform/qt_message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The sounds on a machine without a sound server, as in every offscreen test
 // run: whatever the file, play and playAndWait return and never crash. With an
 // output claimed, the one effect follows each new sound and stops the last.
-#include "qt_sounds.h"
+#include "platform/qt_sounds.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the running copy, prints "running" and then "restore" for every request it
 // receives until its standard input closes, or asks the running copy to
 // restore, prints "delivered" or "undelivered" and ends with exit code 0.
-#include "single_instance.h"
+#include "platform/single_instance.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -2,7 +2,7 @@
 // starts: a later copy makes the running one restore and ends with exit code
 // 0; a lock left by a crashed copy is taken over; simultaneous starts leave
 // exactly one copy running.
-#include "single_instance.h"
+#include "platform/single_instance.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The system clock reads local wall time and the time since boot, the clock
 // that the seed of the random generator and the wake-up counts rely on.
-#include "system_clock.h"
+#include "platform/system_clock.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Which wave files may reach Qt's sound loader: complete ones only. Every file
 // the check lets through is also handed to the loader itself, which must come
 // to a verdict instead of waiting for bytes that never come.
-#include "wave_file_check.h"
+#include "platform/wave_file_check.h"
 
 #include <QSoundEffect>
 #include <QTemporaryDir>

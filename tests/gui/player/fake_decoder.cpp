@@ -11,7 +11,7 @@
 #ifdef FAKE_WIDE_BOOLEANS
 using BooleanResult = std::int32_t;
 #else
-#include "mpegdll.h"
+#include "mpegdll/mpegdll.h"
 using BooleanResult = std::uint8_t;
 #endif
 

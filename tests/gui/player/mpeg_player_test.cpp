@@ -1,10 +1,10 @@
 // The player component against fake decoder libraries: the path it loads, the
 // values each entry point receives, every failure message and the text limits.
 #include "fake_decoder_record.h"
-#include "mpeg_entry_points.h"
-#include "mpeg_error.h"
-#include "mpeg_player.h"
-#include "mpegdll.h"
+#include "tarabus/mpeg_entry_points.h"
+#include "tarabus/mpeg_error.h"
+#include "tarabus/mpeg_player.h"
+#include "mpegdll/mpegdll.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

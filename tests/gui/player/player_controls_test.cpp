@@ -3,9 +3,9 @@
 // decoder library.
 #include "fake_decoder_record.h"
 #include "main_window_harness.h"
-#include "player_controls.h"
-#include "qt_text.h"
-#include "session_end.h"
+#include "tarabus/player_controls.h"
+#include "tarabus/qt_text.h"
+#include "tarabus/session_end.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // player's error, which reaches the unhandled-error handler; nothing hangs and
 // the music stays off.
 #include "main_window_harness.h"
-#include "player_controls.h"
+#include "tarabus/player_controls.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "address_book_file.h"
+#include "plugins/tobuna/address_book_file.h"
 #include "qstring_print.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "address_book_format.h"
+#include "plugins/tobuna/address_book_format.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "twnd_adresar.h"
+#include "plugins/tobuna/twnd_adresar.h"
 
 #include <QDir>
 #include <QFile>

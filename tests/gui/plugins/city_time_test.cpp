@@ -1,6 +1,6 @@
-#include "city_time.h"
+#include "plugins/morvana/city_time.h"
 #include "qstring_print.h"
-#include "world_cities.h"
+#include "plugins/morvana/world_cities.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "czech_duration.h"
+#include "plugins/selvano/czech_duration.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>

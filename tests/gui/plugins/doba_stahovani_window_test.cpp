@@ -1,4 +1,4 @@
-#include "twnd_doba_stahovani.h"
+#include "plugins/selvano/twnd_doba_stahovani.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "download_answer.h"
+#include "plugins/selvano/download_answer.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>

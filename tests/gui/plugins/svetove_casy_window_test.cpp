@@ -1,5 +1,5 @@
-#include "twnd_svetove_casy.h"
-#include "world_cities.h"
+#include "plugins/morvana/twnd_svetove_casy.h"
+#include "plugins/morvana/world_cities.h"
 
 #include <QLabel>
 #include <QTest>

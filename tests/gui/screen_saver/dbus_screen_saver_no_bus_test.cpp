@@ -1,7 +1,7 @@
 // The screen saver without any session bus to ask: every switch returns at
 // once and nothing is held. CTest runs this with the bus address unset,
 // pointing at no socket, and malformed.
-#include "dbus_screen_saver.h"
+#include "platform/dbus_screen_saver.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

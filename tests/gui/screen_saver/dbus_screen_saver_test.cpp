@@ -1,7 +1,7 @@
 // The screen saver switched off and on through a screen-saver service of our
 // own on a private session bus: what the desktop is asked, with which cookie,
 // at which path, and that nothing waits for a service that does not answer.
-#include "dbus_screen_saver.h"
+#include "platform/dbus_screen_saver.h"
 #include "screen_saver_test_service.h"
 
 #include <QElapsedTimer>

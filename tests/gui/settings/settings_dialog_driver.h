@@ -1,8 +1,8 @@
 #pragma once
 
 #include "main_window_harness.h"
-#include "twnd_nastaveni.h"
-#include "user_settings.h"
+#include "tarabus/twnd_nastaveni.h"
+#include "core/user_settings.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The settings dialog's values: what it shows from the settings in memory,
 // what "Standardní hodnoty" puts in, and what "Uložit" takes, applies and
 // switches, including a number that does not convert.
-#include "memo_box.h"
+#include "tarabus/memo_box.h"
 #include "settings_dialog_driver.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // window's shortcuts and idle count, its captions and layout, and the colour
 // and file dialogs it asks.
 #include "settings_dialog_driver.h"
-#include "tri_d_label.h"
+#include "tarabus/tri_d_label.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "test_installation.h"
 
-#include "cp1250.h"
+#include "core/cp1250.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // felgrin.ini over the built-in endpoints.
-#include "mail_endpoints.h"
+#include "felgrin/mail_endpoints.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mail_endpoints.h"
+#include "felgrin/mail_endpoints.h"
 
 #include <QByteArray>
 #include <QString>

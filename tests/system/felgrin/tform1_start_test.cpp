@@ -1,6 +1,6 @@
 // TForm1's start checks on the command line Tarabus gives it.
 #include "recording_message_boxes.h"
-#include "tform1.h"
+#include "felgrin/tform1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mpegdll.h"
+#include "mpegdll/mpegdll.h"
 
 #include <string>
 
