@@ -2,8 +2,8 @@
 // grows: typing a character and taking it back with Backspace, against a memo
 // that already holds 10 to 10,000 lines. It must stay flat: nothing in the
 // typing path may copy or scan the whole memo.
-#include "main_window_harness.h"
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QApplication>
 #include <QTest>

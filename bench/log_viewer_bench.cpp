@@ -1,7 +1,7 @@
 // The time the log viewer takes to show a long conversation log: from the menu
 // item to the first painted window, for logs of 1 MB and 20 MB.
-#include "session_fixture.h"
-#include "tarabus/twnd_zaznam.h"
+#include "tarabus/log_viewer/twnd_zaznam.h"
+#include "tests/tarabus/main_window/session_fixture.h"
 
 #include <QApplication>
 #include <QFile>

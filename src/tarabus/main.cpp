@@ -8,9 +8,9 @@
 #include "platform/qt_sounds.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
-#include "tarabus/tarabus_application.h"
-#include "tarabus/twnd_hlavni.h"
-#include "tarabus/twnd_prihlaseni.h"
+#include "tarabus/errors/tarabus_application.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tarabus/main_window/twnd_hlavni.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,5 +1,5 @@
 #include "core/chyba_text.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/clock_rules.h"
 #include "core/name_day_calendar.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "core/file_error.h"
 #include "core/in_out_error.h"
 #include "core/log_lines.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

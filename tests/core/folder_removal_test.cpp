@@ -1,5 +1,5 @@
 #include "core/folder_removal.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "core/file_error.h"
 #include "core/jokes_reader.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "core/name_day_calendar.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/new_user_name.h"
 #include "core/profile_store.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/file_error.h"
 #include "core/in_out_error.h"
 #include "core/profile_store.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

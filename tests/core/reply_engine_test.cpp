@@ -2,7 +2,7 @@
 #include "core/letter_folding.h"
 #include "core/reply_engine.h"
 #include "core/stock_replies.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

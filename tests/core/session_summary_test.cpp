@@ -1,6 +1,6 @@
 #include "core/log_lines.h"
 #include "core/session_summary.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "core/cp1250.h"
 #include "core/letter_folding.h"
 #include "core/reply_engine.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // completely: every joke reachable by its number, every line shown.
 #include "core/cp1250.h"
 #include "core/jokes_reader.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include "core/cp1250.h"
 #include "core/letter_folding.h"

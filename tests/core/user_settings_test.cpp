@@ -1,8 +1,8 @@
 #include "core/colors.h"
 #include "core/in_out_error.h"
 #include "core/ini_file.h"
-#include "temp_folder.h"
 #include "core/user_settings.h"
+#include "tests/core/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/session_clock.h"
-#include "temp_folder.h"
 #include "core/wake_up_lines.h"
+#include "tests/core/temp_folder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

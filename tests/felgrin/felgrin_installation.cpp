@@ -1,4 +1,4 @@
-#include "test_installation.h"
+#include "tests/felgrin/felgrin_installation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "smtp_peer_process.h"
+#include "tests/felgrin/smtp_peer_process.h"
 
 #include <QDir>
 #include <QFile>

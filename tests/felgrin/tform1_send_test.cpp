@@ -1,10 +1,10 @@
 // TForm1 sending error reports to a real SMTP server: what arrives, and how
 // failures leave the window.
 #include "felgrin/curl_library.h"
-#include "recording_message_boxes.h"
-#include "smtp_peer_process.h"
-#include "test_installation.h"
 #include "felgrin/tform1.h"
+#include "tests/felgrin/felgrin_installation.h"
+#include "tests/felgrin/recording_report_boxes.h"
+#include "tests/felgrin/smtp_peer_process.h"
 
 #include <QJsonArray>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 // TForm1's start checks on the command line Tarabus gives it.
-#include "recording_message_boxes.h"
 #include "felgrin/tform1.h"
+#include "tests/felgrin/recording_report_boxes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "tarabus/twnd_oprogramu.h"
+#include "tarabus/about/twnd_oprogramu.h"
 
 #include "about_addresses.h"
-#include "tarabus/as_link.h"
-#include "tarabus/dialog_layout.h"
-#include "tarabus/program_pictures.h"
-#include "tarabus/text_animator.h"
-#include "tarabus/twnd_hlavni.h"
+#include "tarabus/look/as_link.h"
+#include "tarabus/look/program_pictures.h"
+#include "tarabus/look/text_animator.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

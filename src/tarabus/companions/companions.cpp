@@ -1,15 +1,15 @@
-#include "tarabus/companions.h"
+#include "tarabus/companions/companions.h"
 
 #include "core/clock_rules.h"
 #include "core/jokes_reader.h"
 #include "core/log_lines.h"
-#include "tarabus/memo_box.h"
 #include "core/name_day_calendar.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/regional_format.h"
 #include "core/session_clock.h"
-#include "tarabus/twnd_hlavni.h"
 #include "core/wake_up_lines.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/text/regional_format.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
 
-#include "tarabus/qt_text.h"
+#include "tarabus/text/qt_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

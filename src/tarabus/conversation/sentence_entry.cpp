@@ -1,9 +1,9 @@
-#include "tarabus/sentence_entry.h"
+#include "tarabus/conversation/sentence_entry.h"
 
 #include "core/letter_folding.h"
 #include "core/log_lines.h"
-#include "tarabus/memo_box.h"
-#include "tarabus/qt_text.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/text/qt_text.h"
 
 namespace tarabus {
 namespace {

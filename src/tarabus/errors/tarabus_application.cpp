@@ -1,4 +1,4 @@
-#include "tarabus/tarabus_application.h"
+#include "tarabus/errors/tarabus_application.h"
 
 #include <stdexcept>
 

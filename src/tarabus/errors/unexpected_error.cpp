@@ -1,8 +1,8 @@
-#include "tarabus/unexpected_error.h"
+#include "tarabus/errors/unexpected_error.h"
 
 #include "core/error_log.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/regional_format.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/text/regional_format.h"
 
 namespace tarabus {
 

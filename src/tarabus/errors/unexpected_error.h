@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarabus/main_window_services.h"
+#include "tarabus/main_window/main_window_services.h"
 
 #include <exception>
 

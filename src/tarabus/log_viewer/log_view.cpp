@@ -1,4 +1,4 @@
-#include "tarabus/log_view.h"
+#include "tarabus/log_viewer/log_view.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "tarabus/twnd_zaznam.h"
+#include "tarabus/log_viewer/twnd_zaznam.h"
 
-#include "tarabus/dialog_layout.h"
-#include "tarabus/log_view.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/twnd_hlavni.h"
+#include "tarabus/log_viewer/log_view.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QCloseEvent>
 #include <QFile>

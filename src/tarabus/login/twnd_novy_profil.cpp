@@ -1,12 +1,12 @@
-#include "tarabus/twnd_novy_profil.h"
+#include "tarabus/login/twnd_novy_profil.h"
 
-#include "tarabus/cp1250_validator.h"
-#include "tarabus/dialog_layout.h"
 #include "core/profile_store.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/twnd_hlavni.h"
-#include "tarabus/twnd_prihlaseni.h"
 #include "core/user_settings.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/text/cp1250_validator.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

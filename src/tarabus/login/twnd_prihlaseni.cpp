@@ -1,10 +1,10 @@
-#include "tarabus/twnd_prihlaseni.h"
+#include "tarabus/login/twnd_prihlaseni.h"
 
-#include "tarabus/dialog_layout.h"
 #include "core/profile_store.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/twnd_hlavni.h"
-#include "tarabus/twnd_novy_profil.h"
+#include "tarabus/login/twnd_novy_profil.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "tarabus/appearance.h"
+#include "tarabus/look/appearance.h"
 
 #include "core/colors.h"
-#include "tarabus/qt_colors.h"
+#include "tarabus/look/qt_colors.h"
 
 #include <QWidget>
 

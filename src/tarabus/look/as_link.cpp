@@ -1,4 +1,4 @@
-#include "tarabus/as_link.h"
+#include "tarabus/look/as_link.h"
 
 #include "platform/shell.h"
 

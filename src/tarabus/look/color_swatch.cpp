@@ -1,6 +1,6 @@
-#include "tarabus/color_swatch.h"
+#include "tarabus/look/color_swatch.h"
 
-#include "tarabus/qt_colors.h"
+#include "tarabus/look/qt_colors.h"
 
 #include <QApplication>
 

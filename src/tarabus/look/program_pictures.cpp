@@ -1,4 +1,4 @@
-#include "tarabus/program_pictures.h"
+#include "tarabus/look/program_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

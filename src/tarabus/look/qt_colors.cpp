@@ -1,4 +1,4 @@
-#include "tarabus/qt_colors.h"
+#include "tarabus/look/qt_colors.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "tarabus/text_animation.h"
+#include "tarabus/look/text_animation.h"
 
 #include <numeric>
 

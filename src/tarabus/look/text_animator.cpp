@@ -1,4 +1,4 @@
-#include "tarabus/text_animator.h"
+#include "tarabus/look/text_animator.h"
 
 #include <QFontMetrics>
 #include <QPainter>

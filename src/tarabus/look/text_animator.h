@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarabus/text_animation.h"
+#include "tarabus/look/text_animation.h"
 
 #include <QColor>
 #include <QString>

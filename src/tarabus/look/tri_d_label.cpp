@@ -1,4 +1,4 @@
-#include "tarabus/tri_d_label.h"
+#include "tarabus/look/tri_d_label.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "tarabus/execute_file.h"
+#include "tarabus/main_window/execute_file.h"
 
 #include "platform/shell.h"
 

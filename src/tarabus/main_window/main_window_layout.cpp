@@ -1,7 +1,7 @@
-#include "tarabus/main_window_layout.h"
+#include "tarabus/main_window/main_window_layout.h"
 
-#include "tarabus/memo_box.h"
-#include "tarabus/qt_colors.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/look/qt_colors.h"
 
 #include <QLabel>
 #include <QMainWindow>

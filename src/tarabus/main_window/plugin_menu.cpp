@@ -1,9 +1,9 @@
-#include "tarabus/plugin_menu.h"
+#include "tarabus/main_window/plugin_menu.h"
 
-#include "tarabus/execute_file.h"
-#include "tarabus/program_pictures.h"
-#include "tarabus/twnd_hlavni.h"
-#include "tarabus/twnd_oprogramu.h"
+#include "tarabus/about/twnd_oprogramu.h"
+#include "tarabus/look/program_pictures.h"
+#include "tarabus/main_window/execute_file.h"
+#include "tarabus/main_window/twnd_hlavni.h"
 
 #include <QAction>
 #include <QFileInfo>

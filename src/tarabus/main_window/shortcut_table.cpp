@@ -1,4 +1,4 @@
-#include "tarabus/shortcut_table.h"
+#include "tarabus/main_window/shortcut_table.h"
 
 #include <QMenu>
 #include <QWidget>

@@ -2,11 +2,11 @@
 
 #include "core/conversation_log.h"
 #include "core/conversation_state.h"
-#include "tarabus/main_window_layout.h"
-#include "tarabus/main_window_services.h"
 #include "core/random_generator.h"
 #include "core/reply_engine.h"
 #include "core/user_settings.h"
+#include "tarabus/main_window/main_window_layout.h"
+#include "tarabus/main_window/main_window_services.h"
 
 #include <QMainWindow>
 #include <exception>

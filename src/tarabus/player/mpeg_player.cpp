@@ -1,7 +1,7 @@
-#include "tarabus/mpeg_player.h"
+#include "tarabus/player/mpeg_player.h"
 
-#include "tarabus/mpeg_entry_points.h"
-#include "tarabus/mpeg_error.h"
+#include "tarabus/player/mpeg_entry_points.h"
+#include "tarabus/player/mpeg_error.h"
 
 #include <type_traits>
 

@@ -1,10 +1,10 @@
-#include "tarabus/player_controls.h"
+#include "tarabus/player/player_controls.h"
 
-#include "tarabus/main_window_layout.h"
-#include "tarabus/mpeg_player.h"
-#include "tarabus/player_icons.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_layout.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/player/mpeg_player.h"
+#include "tarabus/player/player_icons.h"
+#include "tarabus/text/qt_text.h"
 
 #include <QFile>
 #include <QFileInfo>

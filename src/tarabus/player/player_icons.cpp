@@ -1,4 +1,4 @@
-#include "tarabus/player_icons.h"
+#include "tarabus/player/player_icons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,11 +1,11 @@
-#include "tarabus/session_end.h"
+#include "tarabus/session/session_end.h"
 
 #include "core/log_lines.h"
-#include "tarabus/player_controls.h"
-#include "tarabus/qt_text.h"
 #include "core/session_summary.h"
-#include "tarabus/twnd_hlavni.h"
-#include "tarabus/twnd_zaznam.h"
+#include "tarabus/log_viewer/twnd_zaznam.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/player/player_controls.h"
+#include "tarabus/text/qt_text.h"
 
 namespace tarabus {
 namespace {

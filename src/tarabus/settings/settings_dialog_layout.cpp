@@ -1,9 +1,9 @@
-#include "tarabus/settings_dialog_layout.h"
+#include "tarabus/settings/settings_dialog_layout.h"
 
-#include "tarabus/color_swatch.h"
-#include "tarabus/cp1250_validator.h"
-#include "tarabus/dialog_layout.h"
-#include "tarabus/tri_d_label.h"
+#include "tarabus/look/color_swatch.h"
+#include "tarabus/look/tri_d_label.h"
+#include "tarabus/text/cp1250_validator.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QCheckBox>
 #include <QDialog>

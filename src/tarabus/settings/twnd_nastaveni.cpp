@@ -1,14 +1,14 @@
-#include "tarabus/twnd_nastaveni.h"
+#include "tarabus/settings/twnd_nastaveni.h"
 
-#include "tarabus/appearance.h"
-#include "tarabus/color_swatch.h"
 #include "core/colors.h"
 #include "core/convert_error.h"
-#include "tarabus/dialog_layout.h"
-#include "tarabus/memo_box.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/twnd_hlavni.h"
 #include "core/user_settings.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/look/appearance.h"
+#include "tarabus/look/color_swatch.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

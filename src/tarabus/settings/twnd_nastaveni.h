@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarabus/settings_dialog_layout.h"
+#include "tarabus/settings/settings_dialog_layout.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "tarabus/cp1250_validator.h"
+#include "tarabus/text/cp1250_validator.h"
 
-#include "tarabus/qt_text.h"
+#include "tarabus/text/qt_text.h"
 
 namespace tarabus {
 

@@ -1,4 +1,4 @@
-#include "tarabus/qt_text.h"
+#include "tarabus/text/qt_text.h"
 
 #include "core/cp1250.h"
 

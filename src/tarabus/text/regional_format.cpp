@@ -1,4 +1,4 @@
-#include "tarabus/regional_format.h"
+#include "tarabus/text/regional_format.h"
 
 #include <QLocale>
 #include <QRegularExpression>

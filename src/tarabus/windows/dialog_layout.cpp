@@ -1,4 +1,4 @@
-#include "tarabus/dialog_layout.h"
+#include "tarabus/windows/dialog_layout.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // own on a private session bus: what the desktop is asked, with which cookie,
 // at which path, and that nothing waits for a service that does not answer.
 #include "platform/dbus_screen_saver.h"
-#include "screen_saver_test_service.h"
+#include "tests/platform/screen_saver/screen_saver_test_service.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "screen_saver_test_service.h"
+#include "tests/platform/screen_saver/screen_saver_test_service.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>

@@ -1,6 +1,6 @@
 #include "plugins/morvana/city_time.h"
-#include "qstring_print.h"
 #include "plugins/morvana/world_cities.h"
+#include "tests/plugins/qstring_print.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "plugins/selvano/czech_duration.h"
-#include "qstring_print.h"
+#include "tests/plugins/qstring_print.h"
 
 #include <gtest/gtest.h>
 

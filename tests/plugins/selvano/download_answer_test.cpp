@@ -1,5 +1,5 @@
 #include "plugins/selvano/download_answer.h"
-#include "qstring_print.h"
+#include "tests/plugins/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "plugins/tobuna/address_book_file.h"
-#include "qstring_print.h"
+#include "tests/plugins/qstring_print.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "plugins/tobuna/address_book_format.h"
-#include "qstring_print.h"
+#include "tests/plugins/qstring_print.h"
 
 #include <gtest/gtest.h>
 

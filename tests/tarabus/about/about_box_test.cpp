@@ -1,8 +1,8 @@
 // The about box: what it shows, where, in which colours and fonts, and that
 // however it closes the main window gets its editing shortcuts and its idle
 // wake-up back.
-#include "main_window_harness.h"
-#include "tarabus/twnd_oprogramu.h"
+#include "tarabus/about/twnd_oprogramu.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,7 +2,7 @@
 // starts with which arguments, and what the user is told when nothing starts.
 // The installation folder's path holds a blank and a '#', as a user's folder
 // may, so that a path cut or misread on the way shows.
-#include "main_window_harness.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The clock with the hourly gong and the day change, the idle wake-up and the
 // joke that opens a session, with the clock set by hand and the timer
 // handlers called directly.
-#include "tarabus/companions.h"
 #include "core/cp1250.h"
-#include "tarabus/memo_box.h"
 #include "core/name_day_calendar.h"
-#include "session_fixture.h"
+#include "tarabus/companions/companions.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tests/tarabus/main_window/session_fixture.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Typing on the conversation surface as a user does: characters, Backspace,
 // Enter, the swallowed caret keys and the closing keys.
 #include "core/cp1250.h"
-#include "main_window_harness.h"
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // sound, the message box, and the program goes on.
 #include "core/cp1250.h"
 #include "core/in_out_error.h"
-#include "main_window_harness.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "fake_clock.h"
+#include "tests/tarabus/fakes/fake_clock.h"
 
 namespace tarabus::testing {
 

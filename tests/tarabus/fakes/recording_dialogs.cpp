@@ -1,4 +1,4 @@
-#include "recording_dialogs.h"
+#include "tests/tarabus/fakes/recording_dialogs.h"
 
 namespace tarabus::testing {
 

@@ -1,4 +1,4 @@
-#include "recording_message_boxes.h"
+#include "tests/tarabus/fakes/recording_message_boxes.h"
 
 namespace tarabus::testing {
 

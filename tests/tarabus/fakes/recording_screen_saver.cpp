@@ -1,4 +1,4 @@
-#include "recording_screen_saver.h"
+#include "tests/tarabus/fakes/recording_screen_saver.h"
 
 namespace tarabus::testing {
 

@@ -1,4 +1,4 @@
-#include "recording_shell.h"
+#include "tests/tarabus/fakes/recording_shell.h"
 
 namespace tarabus::testing {
 

@@ -1,4 +1,4 @@
-#include "recording_sounds.h"
+#include "tests/tarabus/fakes/recording_sounds.h"
 
 namespace tarabus::testing {
 

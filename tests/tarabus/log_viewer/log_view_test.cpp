@@ -1,6 +1,6 @@
 // The log viewer's text box: lines as the file holds them, read-only, and
 // copying what is selected.
-#include "tarabus/log_view.h"
+#include "tarabus/log_viewer/log_view.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // The login and new-user dialogs as a user drives them, and the session that a
 // login starts.
 #include "core/cp1250.h"
-#include "main_window_harness.h"
-#include "tarabus/memo_box.h"
-#include "tarabus/twnd_prihlaseni.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QDir>
 #include <QLineEdit>

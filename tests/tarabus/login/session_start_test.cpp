@@ -1,9 +1,9 @@
 // A login starts the user's session: settings read and applied, the log
 // opened with its header, the screen saver switched off on request.
 #include "core/cp1250.h"
-#include "main_window_harness.h"
-#include "tarabus/memo_box.h"
-#include "tarabus/twnd_prihlaseni.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The about box's two display components: the link label and the animated
 // caption with its frames computed from plain numbers.
-#include "tarabus/as_link.h"
-#include "recording_shell.h"
-#include "tarabus/text_animation.h"
-#include "tarabus/text_animator.h"
+#include "tarabus/look/as_link.h"
+#include "tarabus/look/text_animation.h"
+#include "tarabus/look/text_animator.h"
+#include "tests/tarabus/fakes/recording_shell.h"
 
 #include <QEnterEvent>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "main_window_harness.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include "core/cp1250.h"
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
 
 #include <QTest>
 

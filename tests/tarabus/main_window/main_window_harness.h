@@ -1,13 +1,13 @@
 #pragma once
 
-#include "fake_clock.h"
-#include "recording_dialogs.h"
-#include "recording_message_boxes.h"
-#include "recording_screen_saver.h"
-#include "recording_shell.h"
-#include "recording_sounds.h"
-#include "test_installation.h"
-#include "tarabus/twnd_hlavni.h"
+#include "tarabus/main_window/twnd_hlavni.h"
+#include "tests/tarabus/fakes/fake_clock.h"
+#include "tests/tarabus/fakes/recording_dialogs.h"
+#include "tests/tarabus/fakes/recording_message_boxes.h"
+#include "tests/tarabus/fakes/recording_screen_saver.h"
+#include "tests/tarabus/fakes/recording_shell.h"
+#include "tests/tarabus/fakes/recording_sounds.h"
+#include "tests/tarabus/support/test_installation.h"
 
 #include <QString>
 #include <QStringList>

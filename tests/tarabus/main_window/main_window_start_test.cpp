@@ -1,7 +1,7 @@
 // The main window as it starts: its controls and menus, the start checks and
 // the state it hands to the login.
-#include "main_window_harness.h"
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QAction>
 #include <QLabel>

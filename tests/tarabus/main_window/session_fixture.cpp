@@ -1,7 +1,7 @@
-#include "session_fixture.h"
+#include "tests/tarabus/main_window/session_fixture.h"
 
 #include "core/cp1250.h"
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
 
 #include <QListWidget>
 

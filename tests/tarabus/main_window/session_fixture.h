@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_window_harness.h"
-#include "tarabus/twnd_prihlaseni.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The player component against fake decoder libraries: the path it loads, the
 // values each entry point receives, every failure message and the text limits.
-#include "fake_decoder_record.h"
-#include "tarabus/mpeg_entry_points.h"
-#include "tarabus/mpeg_error.h"
-#include "tarabus/mpeg_player.h"
 #include "mpegdll/mpegdll.h"
-#include "temp_folder.h"
+#include "tarabus/player/mpeg_entry_points.h"
+#include "tarabus/player/mpeg_error.h"
+#include "tarabus/player/mpeg_player.h"
+#include "tests/core/temp_folder.h"
+#include "tests/tarabus/player/fake_decoder_record.h"
 
 #include <gtest/gtest.h>
 #include <optional>

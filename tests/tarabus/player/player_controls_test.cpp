@@ -1,11 +1,11 @@
 // The player row of the main window: choosing the file, playing and stopping
 // it, the start at login and the session end's stop, against a recording fake
 // decoder library.
-#include "fake_decoder_record.h"
-#include "main_window_harness.h"
-#include "tarabus/player_controls.h"
-#include "tarabus/qt_text.h"
-#include "tarabus/session_end.h"
+#include "tarabus/player/player_controls.h"
+#include "tarabus/session/session_end.h"
+#include "tarabus/text/qt_text.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
+#include "tests/tarabus/player/fake_decoder_record.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // server: the default output cannot open, so the start fails at once with the
 // player's error, which reaches the unhandled-error handler; nothing hangs and
 // the music stays off.
-#include "main_window_harness.h"
-#include "tarabus/player_controls.h"
+#include "tarabus/player/player_controls.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QFile>
 #include <QPushButton>

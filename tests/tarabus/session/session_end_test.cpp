@@ -1,9 +1,9 @@
 // Ending a session by closing the window or by switching user, and the log
 // viewer that holds the log closed while it shows it.
-#include "tarabus/log_view.h"
-#include "tarabus/memo_box.h"
-#include "session_fixture.h"
-#include "tarabus/twnd_zaznam.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/log_viewer/log_view.h"
+#include "tarabus/log_viewer/twnd_zaznam.h"
+#include "tests/tarabus/main_window/session_fixture.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main_window_harness.h"
-#include "tarabus/twnd_nastaveni.h"
 #include "core/user_settings.h"
+#include "tarabus/settings/twnd_nastaveni.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QAbstractButton>
 #include <QAction>

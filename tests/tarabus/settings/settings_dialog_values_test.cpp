@@ -1,8 +1,8 @@
 // The settings dialog's values: what it shows from the settings in memory,
 // what "Standardní hodnoty" puts in, and what "Uložit" takes, applies and
 // switches, including a number that does not convert.
-#include "tarabus/memo_box.h"
-#include "settings_dialog_driver.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tests/tarabus/settings/settings_dialog_driver.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The settings dialog as a window: its opening and closing around the main
 // window's shortcuts and idle count, its captions and layout, and the colour
 // and file dialogs it asks.
-#include "settings_dialog_driver.h"
-#include "tarabus/tri_d_label.h"
+#include "tarabus/look/tri_d_label.h"
+#include "tests/tarabus/settings/settings_dialog_driver.h"
 
 #include <QDir>
 #include <QFile>

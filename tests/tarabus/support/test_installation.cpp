@@ -1,4 +1,4 @@
-#include "test_installation.h"
+#include "tests/tarabus/support/test_installation.h"
 
 #include "core/cp1250.h"
 
