@@ -14,7 +14,8 @@ namespace {
 void fillConversation(tarabus::TwndHlavni& window, int lines) {
     window.state().Replying = true;
     for (int i = 0; i < lines; ++i) {
-        window.AppendMemoLine("Toto je jeden z mnoha radku dlouheho rozhovoru s pocitacem.");
+        window.memoBox().appendLine(
+            QStringLiteral("Toto je jeden z mnoha radku dlouheho rozhovoru s pocitacem."));
     }
     window.state().Replying = false;
     window.state().InputLine = window.memoBox().lastLineNumber();

@@ -3,6 +3,7 @@
 #include "tarabus/log_viewer/twnd_zaznam.h"
 #include "tests/tarabus/main_window/session_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ void BM_OpenLogViewer(benchmark::State& state) {
     session.logIn();
     writeLog(session.window().conversationLogPath(), state.range(0) << 20);
     for (auto _ : state) {
-        tarabus::TwndZaznam::ZaznamClick(session.window());
+        session.window().menus().Zaznam->trigger();
         QCoreApplication::processEvents(); // the first paint
         state.PauseTiming();
         tarabus::TwndZaznam::closeOpenViewers(session.window());

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     tarabus::platform::QtShell shell;
     tarabus::TwndHlavni window(tarabus::MainWindowServices{
         messageBoxes, fileDialogs, colorDialogs, sounds, clock, screenSaver, shell, programFolder(),
-        &tarabus::TwndPrihlaseni::OpenLoginDialog, [] {
+        &tarabus::TwndPrihlaseni::open, [] {
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }});
     QObject::connect(&singleInstance, &tarabus::platform::SingleInstance::restoreRequested, &window,

@@ -1,10 +1,11 @@
 #include "tarabus/about/twnd_oprogramu.h"
 
 #include "about_addresses.h"
+#include "tarabus/errors/error_guard.h"
 #include "tarabus/look/as_link.h"
 #include "tarabus/look/program_pictures.h"
 #include "tarabus/look/text_animator.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_services.h"
 #include "tarabus/windows/dialog_layout.h"
 
 #include <QCloseEvent>
@@ -50,7 +51,8 @@ int besides(const QWidget& widget) {
 
 } // namespace
 
-TwndOProgramu::TwndOProgramu(TwndHlavni& wndHlavni) : QDialog(&wndHlavni), m_wndHlavni(wndHlavni) {
+TwndOProgramu::TwndOProgramu(const SecondaryWindowContext& context)
+    : QDialog(&context.mainWindow), m_context(context) {
     dialog_layout::setUpFixedDialog(*this, "wndOProgramu", QStringLiteral("O programu"), 301, 150,
                                     kWidth, kHeight);
     setAutoFillBackground(true);
@@ -62,6 +64,13 @@ TwndOProgramu::TwndOProgramu(TwndHlavni& wndHlavni) : QDialog(&wndHlavni), m_wnd
     addCredits();
     addContacts();
     addFooter();
+}
+
+TwndOProgramu* TwndOProgramu::open(const SecondaryWindowContext& context) {
+    context.windows.opening();
+    auto* box = new TwndOProgramu(context);
+    box->show();
+    return box;
 }
 
 QLabel* TwndOProgramu::addText(const char* objectName, const QString& text, int left, int top,
@@ -99,7 +108,7 @@ void TwndOProgramu::addCredits() {
 }
 
 void TwndOProgramu::addContacts() {
-    platform::Shell& shell = m_wndHlavni.services().shell;
+    platform::Shell& shell = m_context.services.shell;
     const QString mailto = QStringLiteral("mailto:");
     addText("lblDotaz",
             QStringLiteral("Pokud máte nějaký dotaz nebo námět k zlepšení pište na e-mail:"), kLeft,
@@ -134,8 +143,8 @@ void TwndOProgramu::addFooter() {
                                                     kWidth - kLeft - 75, kHeight - 8 - 25, 75, 25);
     button1->setDefault(true);
     button1->setFocus();
-    connect(button1, &QPushButton::clicked, this,
-            [this] { m_wndHlavni.guard([this] { Button1Click(); }); });
+    connectGuarded(button1, &QPushButton::clicked, this, m_context.guard,
+                   [this] { Button1Click(); });
 }
 
 void TwndOProgramu::Button1Click() {
@@ -145,13 +154,12 @@ void TwndOProgramu::Button1Click() {
 // Every way of closing ends here: "OK", the close button and the system's
 // close key. A hidden box gets no close event, so it gives nothing back twice.
 void TwndOProgramu::closeEvent(QCloseEvent* event) {
-    m_wndHlavni.guard([this] { FormClose(); });
+    m_context.guard.run([this] { FormClose(); });
     QDialog::closeEvent(event);
 }
 
 void TwndOProgramu::FormClose() {
-    m_wndHlavni.PridejZkratky();
-    m_wndHlavni.state().WakeUpSuspended = false;
+    m_context.windows.closed();
 }
 
 // The box has no cancel button: Escape leaves it open, as in every dialog of

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tarabus/windows/secondary_windows.h"
+
 #include <QDialog>
 
 class QLabel;
 
 namespace tarabus {
-
-class TwndHlavni;
 
 // The about box: the animated product name, the program's picture, the
 // makers, their addresses as links and the release month. It is shown without
@@ -16,7 +16,10 @@ class TwndHlavni;
 class TwndOProgramu : public QDialog {
     Q_OBJECT
 public:
-    explicit TwndOProgramu(TwndHlavni& wndHlavni);
+    explicit TwndOProgramu(const SecondaryWindowContext& context);
+
+    // Opens a new box beside the others.
+    static TwndOProgramu* open(const SecondaryWindowContext& context);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,7 +35,7 @@ private:
     void Button1Click();
     void FormClose();
 
-    TwndHlavni& m_wndHlavni;
+    SecondaryWindowContext m_context;
 };
 
 } // namespace tarabus

@@ -1,13 +1,17 @@
 #include "tarabus/companions/companions.h"
 
 #include "core/clock_rules.h"
+#include "core/conversation_log.h"
 #include "core/jokes_reader.h"
 #include "core/log_lines.h"
 #include "core/name_day_calendar.h"
+#include "core/random_generator.h"
 #include "core/session_clock.h"
+#include "core/user_settings.h"
 #include "core/wake_up_lines.h"
+#include "platform/clock.h"
+#include "platform/sounds.h"
 #include "tarabus/conversation/memo_box.h"
-#include "tarabus/main_window/twnd_hlavni.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/text/regional_format.h"
 
@@ -43,43 +47,40 @@ void showText(QLabel& label, const QString& text) {
 
 } // namespace
 
-Companions::Companions(TwndHlavni& mainWindow) : m_mainWindow(mainWindow) {}
+Companions::Companions(Parts parts) : m_parts(std::move(parts)) {}
 
 void Companions::SvatekDnes() {
-    const QDate today = m_mainWindow.services().clock.now().date();
+    const QDate today = m_parts.clock.now().date();
     if (auto text = nameDayOf(today.month(), today.day())) {
         m_nameDayText = std::move(*text);
     }
 }
 
 void Companions::showDateAndNameDay() {
-    const MainWindowControls& controls = m_mainWindow.controls();
-    showText(*controls.lblDatum,
-             regional_format::longDate(m_mainWindow.services().clock.now().date()));
+    showText(m_parts.lblDatum, regional_format::longDate(m_parts.clock.now().date()));
     SvatekDnes();
-    showText(*controls.lblSvatek, toQString(m_nameDayText));
+    showText(m_parts.lblSvatek, toQString(m_nameDayText));
 }
 
 void Companions::tmrHodinyTimer() {
-    const QTime now = m_mainWindow.services().clock.now().time();
-    showText(*m_mainWindow.controls().lblHodiny, regional_format::longTime(now));
+    const QTime now = m_parts.clock.now().time();
+    showText(m_parts.lblHodiny, regional_format::longTime(now));
     const ClockTickActions actions =
         clockTickActions(TimeOfDay{now.hour(), now.minute(), now.second()},
-                         GongSetting{m_userSettingsLoaded, m_mainWindow.userSettings().Pipnuti});
+                         GongSetting{m_userSettingsLoaded, m_parts.settings.Pipnuti});
     if (actions.refreshDateAndNameDay) {
         showDateAndNameDay();
     }
     if (actions.startGong) {
-        m_mainWindow.services().sounds.play(m_mainWindow.programFolder() +
-                                            QStringLiteral("zvuky/gong.wav"));
+        m_parts.sounds.play(m_parts.programFolder + QStringLiteral("zvuky/gong.wav"));
     }
 }
 
 void Companions::tmrDobaRozhovoruTimer() {
-    const UserSettings& settings = m_mainWindow.userSettings();
+    const UserSettings& settings = m_parts.settings;
     const WakeUpCondition condition{settings.ZapnoutProbouzeni, settings.PocetSekundDoProbouzeni,
-                                    m_mainWindow.conversationLog().isOpen()};
-    if (countSessionSecond(m_mainWindow.state(), condition)) {
+                                    m_parts.log.isOpen()};
+    if (countSessionSecond(m_parts.state, condition)) {
         wakeUp();
     }
 }
@@ -88,35 +89,34 @@ void Companions::tmrDobaRozhovoruTimer() {
 // sentence (the count goes on after the program regains the focus), the line
 // goes above it instead, and the sentence stays as typed on the last line.
 void Companions::wakeUp() {
-    ConversationState& state = m_mainWindow.state();
+    ConversationState& state = m_parts.state;
     const ProgramWriting writing(state);
-    const WakeUpLine line = WakeUpLines::choose(m_mainWindow.random(), state.LastWakeUpLine,
-                                                m_mainWindow.userSettings().PohlaviUzivatele);
+    const WakeUpLine line = WakeUpLines::choose(m_parts.random, state.LastWakeUpLine,
+                                                m_parts.settings.PohlaviUzivatele);
     if (state.SentenceLength > 0) {
-        m_mainWindow.memoBox().insertLineAboveLast(toQString(line.memoText));
+        m_parts.memo.insertLineAboveLast(toQString(line.memoText));
     } else {
-        m_mainWindow.AppendMemoLine(line.memoText);
+        m_parts.memo.appendLine(toQString(line.memoText));
     }
-    m_mainWindow.conversationLog().writeLine(line.logLine);
+    m_parts.log.writeLine(line.logLine);
     state.InputLine += 1;
 }
 
 void Companions::NapisVtip() {
-    ConversationState& state = m_mainWindow.state();
+    ConversationState& state = m_parts.state;
     state.WakeUpSuspended = true;
-    const std::string path =
-        (m_mainWindow.programFolder() + QStringLiteral("vtipy.txt")).toStdString();
-    const Joke joke = JokesReader(path, m_mainWindow.random()).read();
+    const std::string path = (m_parts.programFolder + QStringLiteral("vtipy.txt")).toStdString();
+    const Joke joke = JokesReader(path, m_parts.random).read();
     if (joke.errorCode != 0) {
-        m_mainWindow.Chyba(joke.errorCode, std::string(JokesReader::kFileName));
+        m_parts.Chyba(joke.errorCode, std::string(JokesReader::kFileName));
     } else if (joke.found) {
         const ProgramWriting writing(state);
         for (const std::string& line : joke.lines) {
-            m_mainWindow.AppendMemoLine(line);
-            m_mainWindow.conversationLog().writeLine(log_lines::computerLine(line));
+            m_parts.memo.appendLine(toQString(line));
+            m_parts.log.writeLine(log_lines::computerLine(line));
             state.InputLine += 1;
         }
-        m_mainWindow.AppendMemoLine(std::string(JokesReader::kSpacerLine));
+        m_parts.memo.appendLine(toQString(JokesReader::kSpacerLine));
         state.InputLine += 1;
         state.Sentence.clear();
     }

@@ -1,17 +1,49 @@
 #pragma once
 
+#include "core/conversation_state.h"
+
+#include <QString>
+#include <functional>
 #include <string>
+
+class QLabel;
 
 namespace tarabus {
 
-class TwndHlavni;
+class ConversationLog;
+class MemoBox;
+class RandomGenerator;
+struct UserSettings;
+
+namespace platform {
+class Clock;
+class Sounds;
+} // namespace platform
 
 // What keeps the user company around the conversation: the clock with the
 // date, the name day and the hourly gong, the session's duration with the
 // idle wake-up, and the joke that opens a session.
 class Companions {
 public:
-    explicit Companions(TwndHlavni& mainWindow);
+    // What the companions are handed: the conversation they write into, the
+    // user's settings they follow, the labels they show and the services.
+    struct Parts {
+        ConversationState& state;
+        MemoBox& memo;
+        ConversationLog& log;
+        RandomGenerator& random;
+        const UserSettings& settings;
+        QLabel& lblDatum;
+        QLabel& lblSvatek;
+        QLabel& lblHodiny;
+        platform::Clock& clock;
+        platform::Sounds& sounds;
+        QString programFolder;
+        // Reports a file that could not be read (the main window's Chyba).
+        std::function<void(int errorCode, const std::string& fileName)> Chyba;
+    };
+
+    explicit Companions(Parts parts);
 
     void SvatekDnes();
     const std::string& NameDayText() const { return m_nameDayText; }
@@ -27,7 +59,7 @@ public:
 private:
     void wakeUp();
 
-    TwndHlavni& m_mainWindow;
+    Parts m_parts;
     std::string m_nameDayText;
     bool m_userSettingsLoaded = false;
 };

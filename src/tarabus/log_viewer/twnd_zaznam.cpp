@@ -1,7 +1,10 @@
 #include "tarabus/log_viewer/twnd_zaznam.h"
 
+#include "core/conversation_log.h"
+#include "tarabus/errors/error_guard.h"
+#include "tarabus/errors/file_error_message.h"
 #include "tarabus/log_viewer/log_view.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_services.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/windows/dialog_layout.h"
 
@@ -12,7 +15,7 @@
 namespace tarabus {
 namespace {
 
-TwndZaznam* openViewer(TwndHlavni& mainWindow) {
+TwndZaznam* openViewer(QWidget& mainWindow) {
     for (auto* viewer : mainWindow.findChildren<TwndZaznam*>()) {
         if (viewer->isVisible()) {
             return viewer;
@@ -32,37 +35,36 @@ QString readLog(const QString& path) {
 
 } // namespace
 
-void TwndZaznam::ZaznamClick(TwndHlavni& mainWindow) {
-    if (TwndZaznam* viewer = openViewer(mainWindow)) {
+void TwndZaznam::open(const SecondaryWindowContext& context, const Target& target) {
+    if (TwndZaznam* viewer = openViewer(context.mainWindow)) {
         viewer->raise();
         viewer->activateWindow();
         return;
     }
-    const QString path = mainWindow.conversationLogPath();
-    if (!QFile::exists(path)) {
-        mainWindow.messageBoxes().showMessage(
-            &mainWindow,
+    if (!QFile::exists(target.logPath)) {
+        context.services.messageBoxes.showMessage(
+            &context.mainWindow,
             QStringLiteral("Záznam rozhovorů nejde otevřít. Pravděpodobně neexistuje !!"),
             QStringLiteral("Chyba"), platform::MessageIcon::Error);
         return;
     }
-    if (mainWindow.conversationLog().isOpen()) {
-        mainWindow.conversationLog().close();
+    if (target.log.isOpen()) {
+        target.log.close();
     }
-    mainWindow.OdstranZkratky();
-    mainWindow.state().WakeUpSuspended = true;
-    auto* viewer = new TwndZaznam(mainWindow, readLog(path));
+    context.windows.opening();
+    auto* viewer = new TwndZaznam(context, target, readLog(target.logPath));
     viewer->show();
 }
 
-void TwndZaznam::closeOpenViewers(TwndHlavni& mainWindow) {
+void TwndZaznam::closeOpenViewers(QWidget& mainWindow) {
     if (TwndZaznam* viewer = openViewer(mainWindow)) {
         viewer->close();
     }
 }
 
-TwndZaznam::TwndZaznam(TwndHlavni& mainWindow, const QString& logText)
-    : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& target,
+                       const QString& logText)
+    : QDialog(&context.mainWindow), m_context(context), m_target(target) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wndZaznam"));
     setWindowTitle(QStringLiteral("Zobrazení záznamu rozhovorů"));
@@ -81,7 +83,7 @@ TwndZaznam::TwndZaznam(TwndHlavni& mainWindow, const QString& logText)
 }
 
 void TwndZaznam::closeEvent(QCloseEvent* event) {
-    m_mainWindow.guard([this] { FormClose(); });
+    m_context.guard.run([this] { FormClose(); });
     QDialog::closeEvent(event);
 }
 
@@ -92,9 +94,9 @@ void TwndZaznam::keyPressEvent(QKeyEvent* event) {
 }
 
 void TwndZaznam::FormClose() {
-    m_mainWindow.PridejZkratky();
-    m_mainWindow.state().WakeUpSuspended = false;
-    m_mainWindow.reopenConversationLog();
+    m_context.windows.closed();
+    showFileError(m_context.services.messageBoxes, &m_context.mainWindow,
+                  m_target.log.open(m_target.logPath.toStdString()), "zapisy.txt");
 }
 
 } // namespace tarabus

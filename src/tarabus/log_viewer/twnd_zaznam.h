@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tarabus/windows/secondary_windows.h"
+
 #include <QDialog>
 
 namespace tarabus {
 
+class ConversationLog;
 class LogView;
-class TwndHlavni;
 
 // Shows the user's whole conversation log, read-only. While it is open the
 // log file is closed, the main window's shortcuts are off and the idle count
@@ -14,12 +16,19 @@ class TwndHlavni;
 class TwndZaznam : public QDialog {
     Q_OBJECT
 public:
-    // The handler of the menu item "Záznam rozhovorů...".
-    static void ZaznamClick(TwndHlavni& mainWindow);
-    // Closes every open viewer as if its OK button had been pressed.
-    static void closeOpenViewers(TwndHlavni& mainWindow);
+    // The log it shows: the open file of the session and its path.
+    struct Target {
+        ConversationLog& log;
+        QString logPath;
+    };
 
-    TwndZaznam(TwndHlavni& mainWindow, const QString& logText);
+    // Opens the viewer, or brings the open one to the front; a log that does
+    // not exist is reported instead.
+    static void open(const SecondaryWindowContext& context, const Target& target);
+    // Closes every open viewer as if its OK button had been pressed.
+    static void closeOpenViewers(QWidget& mainWindow);
+
+    TwndZaznam(const SecondaryWindowContext& context, const Target& target, const QString& logText);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,7 +37,8 @@ protected:
 private:
     void FormClose();
 
-    TwndHlavni& m_mainWindow;
+    SecondaryWindowContext m_context;
+    Target m_target;
     LogView* m_richEdit1 = nullptr;
 };
 

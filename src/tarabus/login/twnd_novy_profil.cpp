@@ -2,8 +2,9 @@
 
 #include "core/profile_store.h"
 #include "core/user_settings.h"
+#include "tarabus/errors/error_guard.h"
 #include "tarabus/login/twnd_prihlaseni.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_services.h"
 #include "tarabus/text/cp1250_validator.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/windows/dialog_layout.h"
@@ -14,8 +15,8 @@
 
 namespace tarabus {
 
-TwndNovyProfil::TwndNovyProfil(TwndPrihlaseni& loginDialog, TwndHlavni& mainWindow)
-    : QDialog(&loginDialog), m_loginDialog(loginDialog), m_mainWindow(mainWindow) {
+TwndNovyProfil::TwndNovyProfil(TwndPrihlaseni& loginDialog, const SecondaryWindowContext& context)
+    : QDialog(&loginDialog), m_loginDialog(loginDialog), m_context(context) {
     using namespace dialog_layout;
     setAttribute(Qt::WA_DeleteOnClose);
     setUpFixedDialog(*this, "wndNovyProfil", QStringLiteral("Nový uživatel"), 203, 132, 233, 105);
@@ -26,8 +27,7 @@ TwndNovyProfil::TwndNovyProfil(TwndPrihlaseni& loginDialog, TwndHlavni& mainWind
     m_editJmeno->setValidator(new Cp1250Validator(m_editJmeno));
     auto* btnOK = addButton(*this, "btnOK", QStringLiteral("OK"), 80, 64, 75, 25);
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this,
-            [this] { m_mainWindow.guard([this] { btnOKClick(); }); });
+    connectGuarded(btnOK, &QPushButton::clicked, this, m_context.guard, [this] { btnOKClick(); });
     FormCreate();
 }
 
@@ -39,7 +39,7 @@ void TwndNovyProfil::FormCreate() {
 
 void TwndNovyProfil::btnOKClick() {
     const std::string name = toCp1250Checked(m_editJmeno->text());
-    const ProfileStore store(m_mainWindow.programFolder().toStdString());
+    const ProfileStore store(m_context.services.programFolder.toStdString());
     if (const auto problem = validateNewUserName(name, store);
         problem != NewUserNameProblem::None) {
         refuseName(problem);
@@ -83,13 +83,13 @@ void TwndNovyProfil::refuseName(NewUserNameProblem problem) {
 }
 
 void TwndNovyProfil::warn(const QString& text) {
-    m_mainWindow.messageBoxes().showMessage(this, text, QStringLiteral("Chyba ve jméně uživatele"),
-                                            platform::MessageIcon::Warning);
+    m_context.services.messageBoxes.showMessage(
+        this, text, QStringLiteral("Chyba ve jméně uživatele"), platform::MessageIcon::Warning);
 }
 
 void TwndNovyProfil::plainMessage(const QString& text) {
-    m_mainWindow.messageBoxes().showMessage(this, text, QStringLiteral("Tarabus"),
-                                            platform::MessageIcon::None);
+    m_context.services.messageBoxes.showMessage(this, text, QStringLiteral("Tarabus"),
+                                                platform::MessageIcon::None);
 }
 
 void TwndNovyProfil::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/new_user_name.h"
+#include "tarabus/windows/secondary_windows.h"
 
 #include <QDialog>
 
@@ -8,7 +9,6 @@ class QLineEdit;
 
 namespace tarabus {
 
-class TwndHlavni;
 class TwndPrihlaseni;
 
 // Asks for a new user's name, checks it, and creates the user: the list line,
@@ -17,7 +17,7 @@ class TwndPrihlaseni;
 class TwndNovyProfil : public QDialog {
     Q_OBJECT
 public:
-    TwndNovyProfil(TwndPrihlaseni& loginDialog, TwndHlavni& mainWindow);
+    TwndNovyProfil(TwndPrihlaseni& loginDialog, const SecondaryWindowContext& context);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,7 +31,7 @@ private:
     void plainMessage(const QString& text);
 
     TwndPrihlaseni& m_loginDialog;
-    TwndHlavni& m_mainWindow;
+    SecondaryWindowContext m_context;
     QLineEdit* m_editJmeno = nullptr;
 };
 

@@ -1,8 +1,9 @@
 #include "tarabus/login/twnd_prihlaseni.h"
 
 #include "core/profile_store.h"
+#include "tarabus/errors/error_guard.h"
 #include "tarabus/login/twnd_novy_profil.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_services.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/windows/dialog_layout.h"
 
@@ -20,8 +21,8 @@ constexpr int kItemHeight = 13;
 
 } // namespace
 
-TwndPrihlaseni::TwndPrihlaseni(TwndHlavni& mainWindow)
-    : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TwndPrihlaseni::TwndPrihlaseni(const LoginContext& context)
+    : QDialog(&context.window.mainWindow), m_context(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A window of its own: it takes input while the main window is disabled.
     setEnabled(true);
@@ -29,8 +30,8 @@ TwndPrihlaseni::TwndPrihlaseni(TwndHlavni& mainWindow)
     FormCreate();
 }
 
-void TwndPrihlaseni::OpenLoginDialog(TwndHlavni& mainWindow) {
-    auto* dialog = new TwndPrihlaseni(mainWindow);
+void TwndPrihlaseni::open(const LoginContext& context) {
+    auto* dialog = new TwndPrihlaseni(context);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -57,22 +58,17 @@ void TwndPrihlaseni::buildDialog() {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(10);
 
-    const auto guarded = [this](void (TwndPrihlaseni::*handler)()) {
-        return [this, handler] {
-            m_mainWindow.guard([this, handler] { (this->*handler)(); });
-        };
-    };
-    connect(m_btnPrihlasit, &QPushButton::clicked, this,
-            guarded(&TwndPrihlaseni::btnPrihlasitClick));
-    connect(btnNovy, &QPushButton::clicked, this, guarded(&TwndPrihlaseni::btnNovyClick));
-    connect(btnSmazat, &QPushButton::clicked, this, guarded(&TwndPrihlaseni::btnSmazatClick));
-    connect(m_timer1, &QTimer::timeout, this, guarded(&TwndPrihlaseni::Timer1Timer));
+    const ErrorGuard& guard = m_context.window.guard;
+    connectGuarded(m_btnPrihlasit, &QPushButton::clicked, this, guard,
+                   [this] { btnPrihlasitClick(); });
+    connectGuarded(btnNovy, &QPushButton::clicked, this, guard, [this] { btnNovyClick(); });
+    connectGuarded(btnSmazat, &QPushButton::clicked, this, guard, [this] { btnSmazatClick(); });
+    connectGuarded(m_timer1, &QTimer::timeout, this, guard, [this] { Timer1Timer(); });
 }
 
 void TwndPrihlaseni::FormCreate() {
     m_timer1->start();
-    m_mainWindow.setLoginPending(true);
-    const ProfileStore store(m_mainWindow.programFolder().toStdString());
+    const ProfileStore store(m_context.window.services.programFolder.toStdString());
     store.ensureProfileFolder();
     for (const std::string& name : store.readList()) {
         addUser(toQString(name));
@@ -98,7 +94,7 @@ bool TwndPrihlaseni::hasSelectedUser() {
     if (m_listUzivatele->currentItem() != nullptr && m_listUzivatele->currentItem()->isSelected()) {
         return true;
     }
-    m_mainWindow.messageBoxes().showMessage(
+    m_context.window.services.messageBoxes.showMessage(
         this, QStringLiteral("Musíte nejdřív vybrat nějakého uživatele !!"),
         QStringLiteral("Tarabus"), platform::MessageIcon::None);
     return false;
@@ -108,14 +104,13 @@ void TwndPrihlaseni::btnPrihlasitClick() {
     if (!hasSelectedUser()) {
         return;
     }
-    m_mainWindow.setLoginPending(false);
-    m_mainWindow.setCurrentUser(toCp1250Checked(m_listUzivatele->currentItem()->text()));
-    m_mainWindow.NacteniINI();
+    m_loggedIn = true;
+    m_context.logIn(toCp1250Checked(m_listUzivatele->currentItem()->text()));
     close();
 }
 
 void TwndPrihlaseni::btnNovyClick() {
-    (new TwndNovyProfil(*this, m_mainWindow))->show();
+    (new TwndNovyProfil(*this, m_context.window))->show();
 }
 
 // Deletes without asking: the entry goes at once, then the user's folder
@@ -128,7 +123,7 @@ void TwndPrihlaseni::btnSmazatClick() {
     delete m_listUzivatele->takeItem(m_listUzivatele->currentRow());
     m_listUzivatele->setCurrentRow(-1);
     m_listUzivatele->clearSelection();
-    const ProfileStore store(m_mainWindow.programFolder().toStdString());
+    const ProfileStore store(m_context.window.services.programFolder.toStdString());
     store.removeUserFolder(name, [] { QCoreApplication::processEvents(); });
     std::vector<std::string> names;
     for (int row = 0; row < m_listUzivatele->count(); ++row) {
@@ -138,16 +133,16 @@ void TwndPrihlaseni::btnSmazatClick() {
 }
 
 void TwndPrihlaseni::closeEvent(QCloseEvent* event) {
-    m_mainWindow.guard([this] { FormClose(); });
+    m_context.window.guard.run([this] { FormClose(); });
     QDialog::closeEvent(event);
 }
 
 // After a login the session goes on; closing without one ends the program
 // at once, past the main window's close handler, so nothing is saved.
 void TwndPrihlaseni::FormClose() {
-    m_mainWindow.PridejZkratky();
-    if (m_mainWindow.loginPending()) {
-        m_mainWindow.endProgram();
+    m_context.window.windows.loginClosed();
+    if (!m_loggedIn && m_context.window.services.endProgram) {
+        m_context.window.services.endProgram();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tarabus/login/login_context.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -8,19 +10,17 @@ class QTimer;
 
 namespace tarabus {
 
-class TwndHlavni;
-
 // The login dialog: the list of users, logging in, creating a user through
 // the new-user dialog and deleting a user with all their files. Closing it
 // without a login ends the program without saving or writing anything.
 class TwndPrihlaseni : public QDialog {
     Q_OBJECT
 public:
-    explicit TwndPrihlaseni(TwndHlavni& mainWindow);
+    explicit TwndPrihlaseni(const LoginContext& context);
 
     // Creates a login dialog over the main window, shows it without making
     // it modal and brings it to the front.
-    static void OpenLoginDialog(TwndHlavni& mainWindow);
+    static void open(const LoginContext& context);
 
     // A name that the new-user dialog has just created; the selection stays.
     void addUser(const QString& name);
@@ -39,7 +39,8 @@ private:
     void FormClose();
     bool hasSelectedUser();
 
-    TwndHlavni& m_mainWindow;
+    LoginContext m_context;
+    bool m_loggedIn = false;
     QListWidget* m_listUzivatele = nullptr;
     QPushButton* m_btnPrihlasit = nullptr;
     QTimer* m_timer1 = nullptr;

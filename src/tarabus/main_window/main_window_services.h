@@ -13,7 +13,7 @@
 
 namespace tarabus {
 
-class TwndHlavni;
+struct LoginContext;
 
 // What the main window takes from the desktop and from its installation. The
 // program passes the real services; tests pass recording fakes and a fresh
@@ -28,7 +28,7 @@ struct MainWindowServices {
     platform::Shell& shell;
     QString programFolder; // the installation folder, with a trailing '/'
     // Opens the login dialog over the disabled main window.
-    std::function<void(TwndHlavni&)> openLoginDialog;
+    std::function<void(const LoginContext&)> openLoginDialog;
     // Ends the program once its event loop runs (at once when it runs).
     std::function<void()> endProgram;
 };

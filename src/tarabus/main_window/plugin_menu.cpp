@@ -1,9 +1,8 @@
 #include "tarabus/main_window/plugin_menu.h"
 
-#include "tarabus/about/twnd_oprogramu.h"
 #include "tarabus/look/program_pictures.h"
 #include "tarabus/main_window/execute_file.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_services.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -14,98 +13,75 @@ namespace tarabus {
 namespace {
 
 // A program of the plugin folder, as its menu item names it.
-struct Plugin {
+struct PluginProgram {
     const char* objectName;
     const char* caption;
     const char* fileName;
-};
-
-constexpr Plugin kTobuna{"Tobuna", "&Adresář", "tobuna.exe"};
-constexpr Plugin kSvetCas{"Svet_cas", "&Světové časy", "morvana.exe"};
-constexpr Plugin kSelvano{"Selvano", "&Výpočet doby stahování", "selvano.exe"};
-constexpr Plugin kFelgrin{"Felgrin", "&Pošli chyby", "felgrin.exe"};
-
-struct PluginItem {
-    const Plugin& plugin;
     QIcon (*picture)();
-    void (*handler)(TwndHlavni&);
 };
 
-void startPlugin(TwndHlavni& window, const Plugin& plugin, const QStringList& arguments) {
-    const QString relativePath = QStringLiteral("pluginy/") + QString::fromUtf8(plugin.fileName);
-    if (ExecuteFile(window.services().shell, window.programFolder() + relativePath, arguments)) {
+// In the order of PluginMenu::Plugin.
+constexpr PluginProgram kPrograms[] = {
+    {"Tobuna", "&Adresář", "tobuna.exe", program_pictures::addressBook},
+    {"Svet_cas", "&Světové časy", "morvana.exe", program_pictures::worldClock},
+    {"Selvano", "&Výpočet doby stahování", "selvano.exe", program_pictures::downloadTime},
+    {"Felgrin", "&Pošli chyby", "felgrin.exe", program_pictures::errorReport},
+};
+
+const PluginProgram& programOf(PluginMenu::Plugin plugin) {
+    return kPrograms[static_cast<int>(plugin)];
+}
+
+QAction* addItem(QMenu& menu, PluginMenu::Plugin plugin) {
+    const PluginProgram& program = programOf(plugin);
+    QAction* action = menu.addAction(program.picture(), QString::fromUtf8(program.caption));
+    action->setObjectName(QString::fromLatin1(program.objectName));
+    return action;
+}
+
+} // namespace
+
+PluginMenu::PluginMenu(QWidget& mainWindow, const MainWindowServices& services)
+    : m_mainWindow(mainWindow), m_services(services) {}
+
+PluginMenu::Items PluginMenu::addItems(QMenu& pluginy) const {
+    Items items{};
+    items.Tobuna = addItem(pluginy, Plugin::Tobuna);
+    items.Svet_cas = addItem(pluginy, Plugin::SvetCas);
+    items.Selvano = addItem(pluginy, Plugin::Selvano);
+    items.Felgrin = addItem(pluginy, Plugin::Felgrin);
+    return items;
+}
+
+void PluginMenu::start(Plugin plugin) const {
+    const PluginProgram& program = programOf(plugin);
+    const QString relativePath = QStringLiteral("pluginy/") + QString::fromUtf8(program.fileName);
+    const QStringList arguments =
+        plugin == Plugin::Felgrin ? QStringList{m_services.programFolder} : QStringList{};
+    if (ExecuteFile(m_services.shell, m_services.programFolder + relativePath, arguments)) {
         return;
     }
-    const QString name = QString::fromUtf8(plugin.caption).remove(QLatin1Char('&'));
-    window.messageBoxes().showMessage(
-        &window,
+    const QString name = QString::fromUtf8(program.caption).remove(QLatin1Char('&'));
+    m_services.messageBoxes.showMessage(
+        &m_mainWindow,
         QStringLiteral("Plugin „%1“ nejde spustit ! Buď chybí soubor %2 nebo ho nelze spustit.")
             .arg(name, relativePath),
         QStringLiteral("Nejde spustit plugin"), platform::MessageIcon::Error);
 }
 
-void connectGuarded(QAction& action, TwndHlavni& window, void (*handler)(TwndHlavni&)) {
-    QObject::connect(&action, &QAction::triggered, &window,
-                     [&window, handler] { window.guard([&window, handler] { handler(window); }); });
-}
-
-} // namespace
-
-void installPluginsAndHelp(TwndHlavni& window) {
-    const PluginItem items[] = {
-        {kTobuna, program_pictures::addressBook, TobunaClick},
-        {kSvetCas, program_pictures::worldClock, Svet_casClick},
-        {kSelvano, program_pictures::downloadTime, SelvanoClick},
-        {kFelgrin, program_pictures::errorReport, FelgrinClick},
-    };
-    QMenu& menu = *window.menus().Pluginy;
-    for (const PluginItem& item : items) {
-        QAction* action = menu.addAction(item.picture(), QString::fromUtf8(item.plugin.caption));
-        action->setObjectName(QString::fromLatin1(item.plugin.objectName));
-        connectGuarded(*action, window, item.handler);
-    }
-    window.menus().Obsah->setIcon(program_pictures::manual());
-    connectGuarded(*window.menus().Obsah, window, ObsahClick);
-    window.menus().Oprogramu->setIcon(program_pictures::about());
-    connectGuarded(*window.menus().Oprogramu, window, OprogramuClick);
-}
-
-void TobunaClick(TwndHlavni& window) {
-    startPlugin(window, kTobuna, {});
-}
-
-void Svet_casClick(TwndHlavni& window) {
-    startPlugin(window, kSvetCas, {});
-}
-
-void SelvanoClick(TwndHlavni& window) {
-    startPlugin(window, kSelvano, {});
-}
-
-void FelgrinClick(TwndHlavni& window) {
-    startPlugin(window, kFelgrin, {window.programFolder()});
-}
-
 // The desktop's opener may start a browser that then finds no page, so a
 // manual that is not there is reported here rather than left to it.
-void ObsahClick(TwndHlavni& window) {
-    const QString index = window.programFolder() + QStringLiteral("manual/index.htm");
+void PluginMenu::openManual() const {
+    const QString index = m_services.programFolder + QStringLiteral("manual/index.htm");
     const QString url = QUrl::fromLocalFile(index).toString(QUrl::FullyEncoded);
-    if (QFileInfo(index).isFile() && window.services().shell.openUrl(url)) {
+    if (QFileInfo(index).isFile() && m_services.shell.openUrl(url)) {
         return;
     }
-    window.messageBoxes().showMessage(
-        &window,
+    m_services.messageBoxes.showMessage(
+        &m_mainWindow,
         QStringLiteral("Nápověda k programu Tarabus nejde spustit ! Buď chybí složka manual nebo "
                        "nemáte naistalován prohlížeč internetových stránek."),
         QStringLiteral("Nejde otevřít manuál"), platform::MessageIcon::Error);
-}
-
-void OprogramuClick(TwndHlavni& window) {
-    window.OdstranZkratky();
-    window.state().WakeUpSuspended = true;
-    auto* box = new TwndOProgramu(window);
-    box->show();
 }
 
 } // namespace tarabus

@@ -1,36 +1,36 @@
 #include "tarabus/main_window/twnd_hlavni.h"
 
-#include "core/chyba_text.h"
 #include "core/ini_file.h"
 #include "core/log_lines.h"
 #include "core/profile_store.h"
+#include "tarabus/about/twnd_oprogramu.h"
 #include "tarabus/companions/companions.h"
 #include "tarabus/conversation/memo_box.h"
 #include "tarabus/conversation/sentence_entry.h"
+#include "tarabus/errors/file_error_message.h"
 #include "tarabus/errors/tarabus_application.h"
 #include "tarabus/errors/unexpected_error.h"
 #include "tarabus/log_viewer/twnd_zaznam.h"
+#include "tarabus/login/login_context.h"
 #include "tarabus/look/appearance.h"
 #include "tarabus/look/program_pictures.h"
-#include "tarabus/look/qt_colors.h"
-#include "tarabus/main_window/main_window_layout.h"
 #include "tarabus/main_window/plugin_menu.h"
 #include "tarabus/main_window/shortcut_table.h"
 #include "tarabus/player/player_controls.h"
-#include "tarabus/session/session_end.h"
 #include "tarabus/settings/twnd_nastaveni.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/text/regional_format.h"
+#include "tarabus/windows/secondary_windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
-#include <stdexcept>
 
 namespace tarabus {
 namespace {
@@ -50,9 +50,11 @@ QTimer* addSecondTimer(QObject& window, const char* name) {
 
 TwndHlavni::TwndHlavni(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)),
+      m_errorGuard([this](const std::exception& error) { AppOnException(error); }),
       m_engine((m_services.programFolder + QStringLiteral("slovnik.txt")).toStdString(), m_random) {
     buildWindow();
     buildMenus();
+    createCollaborators();
     connectHandlers();
     FormCreate();
 }
@@ -78,7 +80,6 @@ void TwndHlavni::buildWindow() {
     QWidget* client = addClientArea(*this);
     client->installEventFilter(this);
     m_controls = layOutMainWindow(*client);
-    m_memoBox = m_controls.memoBox;
 
     m_tmrHodiny = addSecondTimer(*this, "tmrHodiny");
     m_tmrDobaRozhovoru = addSecondTimer(*this, "tmrDobaRozhovoru");
@@ -87,53 +88,77 @@ void TwndHlavni::buildWindow() {
 void TwndHlavni::buildMenus() {
     m_menus = buildMainMenu(*menuBar());
     m_shortcuts = std::make_unique<ShortcutTable>(*m_menus.Edit1, *this);
-    installPluginsAndHelp(*this);
-    connect(m_menus.Konec, &QAction::triggered, this, [this] { guard([this] { KonecClick(); }); });
+    m_pluginMenu = std::make_unique<PluginMenu>(*this, m_services);
+    m_pluginItems = m_pluginMenu->addItems(*m_menus.Pluginy);
+    m_menus.Obsah->setIcon(program_pictures::manual());
+    m_menus.Oprogramu->setIcon(program_pictures::about());
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(218, 128);
 }
 
-void TwndHlavni::connectHandlers() {
-    m_companions = std::make_unique<Companions>(*this);
-    m_playerControls = new PlayerControls(*this);
+void TwndHlavni::createCollaborators() {
+    m_secondaryWindows = std::make_unique<SecondaryWindows>(*m_shortcuts, m_state);
+    m_companions = std::make_unique<Companions>(Companions::Parts{
+        m_state, *m_controls.memoBox, m_log, m_random, m_userSettings, *m_controls.lblDatum,
+        *m_controls.lblSvatek, *m_controls.lblHodiny, m_services.clock, m_services.sounds,
+        m_services.programFolder, [this](int errorCode, const std::string& fileName) {
+            Chyba(errorCode, fileName);
+        }});
+    m_playerControls = new PlayerControls(PlayerControls::Parts{
+        *this, *m_controls.btnPlay, *m_controls.btnStop, *m_controls.btnOtevrit,
+        *m_controls.lblCesta, m_userSettings, m_state, m_services, m_errorGuard});
     m_sentenceEntry = std::make_unique<SentenceEntry>(
-        m_state, *m_memoBox, m_log, m_services.sounds, m_services.programFolder,
+        m_state, *m_controls.memoBox, m_log, m_services.sounds, m_services.programFolder,
         SentenceEntry::Actions{[this] { CteniSlovniku(); },
                                [this] {
                                    close();
                                }});
+}
+
+void TwndHlavni::connectMenuItem(QAction* item, void (TwndHlavni::*handler)()) {
+    connectGuarded(item, &QAction::triggered, this, m_errorGuard,
+                   [this, handler] { (this->*handler)(); });
+}
+
+void TwndHlavni::connectHandlers() {
     SentenceEntry& entry = *m_sentenceEntry;
-    const auto guarded = [this](std::function<void()> body) {
-        return [this, body] {
-            guard(body);
-        };
-    };
-    connect(m_memoBox, &QPlainTextEdit::textChanged, this,
-            guarded([&entry] { entry.memoBoxChange(); }));
-    connect(m_memoBox, &MemoBox::clicked, this, guarded([&entry] { entry.memoBoxClick(); }));
-    connect(m_memoBox, &MemoBox::mouseMoved, this, guarded([this] { FormMouseMove(); }));
-    connect(m_shortcuts->Vlozeni1(), &QAction::triggered, this,
-            guarded([&entry] { entry.Vlozeni1Click(); }));
-    connect(m_shortcuts->Zpatky1(), &QAction::triggered, this,
-            guarded([&entry] { entry.Zpatky1Click(); }));
-    connect(m_shortcuts->Konec1(), &QAction::triggered, this, guarded([this] { KonecClick(); }));
+    MemoBox* memo = m_controls.memoBox;
+    connectGuarded(memo, &QPlainTextEdit::textChanged, this, m_errorGuard,
+                   [&entry] { entry.memoBoxChange(); });
+    connectGuarded(memo, &MemoBox::clicked, this, m_errorGuard, [&entry] { entry.memoBoxClick(); });
+    connectGuarded(memo, &MemoBox::mouseMoved, this, m_errorGuard, [this] { FormMouseMove(); });
+    connectGuarded(m_shortcuts->Vlozeni1(), &QAction::triggered, this, m_errorGuard,
+                   [&entry] { entry.Vlozeni1Click(); });
+    connectGuarded(m_shortcuts->Zpatky1(), &QAction::triggered, this, m_errorGuard,
+                   [&entry] { entry.Zpatky1Click(); });
+    connectMenuItem(m_shortcuts->Konec1(), &TwndHlavni::KonecClick);
     Companions& companions = *m_companions;
-    connect(m_tmrHodiny, &QTimer::timeout, this,
-            guarded([&companions] { companions.tmrHodinyTimer(); }));
-    connect(m_tmrDobaRozhovoru, &QTimer::timeout, this,
-            guarded([&companions] { companions.tmrDobaRozhovoruTimer(); }));
-    connect(m_menus.Prihlaseni, &QAction::triggered, this, guarded([this] { PrihlaseniClick(); }));
-    connect(m_menus.Zaznam, &QAction::triggered, this,
-            guarded([this] { TwndZaznam::ZaznamClick(*this); }));
-    connect(m_menus.Prehled, &QAction::triggered, this,
-            guarded([this] { TwndNastaveni::PrehledClick(*this); }));
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState applicationState) {
-                guard([this, applicationState] {
-                    applicationState == Qt::ApplicationActive ? ApplicationEvents1Activate()
-                                                              : ApplicationEvents1Deactivate();
-                });
-            });
+    connectGuarded(m_tmrHodiny, &QTimer::timeout, this, m_errorGuard,
+                   [&companions] { companions.tmrHodinyTimer(); });
+    connectGuarded(m_tmrDobaRozhovoru, &QTimer::timeout, this, m_errorGuard,
+                   [&companions] { companions.tmrDobaRozhovoruTimer(); });
+
+    connectMenuItem(m_menus.Zaznam, &TwndHlavni::ZaznamClick);
+    connectMenuItem(m_menus.Prihlaseni, &TwndHlavni::PrihlaseniClick);
+    connectMenuItem(m_menus.Konec, &TwndHlavni::KonecClick);
+    connectMenuItem(m_pluginItems.Tobuna, &TwndHlavni::TobunaClick);
+    connectMenuItem(m_pluginItems.Svet_cas, &TwndHlavni::Svet_casClick);
+    connectMenuItem(m_pluginItems.Selvano, &TwndHlavni::SelvanoClick);
+    connectMenuItem(m_pluginItems.Felgrin, &TwndHlavni::FelgrinClick);
+    connectMenuItem(m_menus.Prehled, &TwndHlavni::PrehledClick);
+    connectMenuItem(m_menus.Obsah, &TwndHlavni::ObsahClick);
+    connectMenuItem(m_menus.Oprogramu, &TwndHlavni::OprogramuClick);
+
+    // The signal follows the change, so the application's state is the new one.
+    connectGuarded(qApp, &QGuiApplication::applicationStateChanged, this, m_errorGuard, [this] {
+        QGuiApplication::applicationState() == Qt::ApplicationActive
+            ? ApplicationEvents1Activate()
+            : ApplicationEvents1Deactivate();
+    });
+}
+
+SecondaryWindowContext TwndHlavni::secondaryWindowContext() {
+    return SecondaryWindowContext{*this, m_services, m_errorGuard, *m_secondaryWindows};
 }
 
 void TwndHlavni::FormCreate() {
@@ -167,6 +192,8 @@ void TwndHlavni::seedRandomGenerator() {
         millisecondsOfDay, processId, m_services.clock.millisecondsSinceBoot()));
 }
 
+// Ends the program without closing the main window, so that nothing is
+// saved or written.
 void TwndHlavni::endProgram() {
     if (m_services.endProgram) {
         m_services.endProgram();
@@ -175,18 +202,16 @@ void TwndHlavni::endProgram() {
 
 void TwndHlavni::OpenLoginDialog() {
     if (m_services.openLoginDialog) {
-        m_services.openLoginDialog(*this);
+        m_services.openLoginDialog(
+            LoginContext{secondaryWindowContext(), [this](const std::string& cp1250User) {
+                             logIn(cp1250User);
+                         }});
     }
 }
 
-void TwndHlavni::guard(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        AppOnException(error);
-    } catch (...) {
-        AppOnException(std::runtime_error("Unknown error"));
-    }
+void TwndHlavni::logIn(const std::string& cp1250User) {
+    m_currentUser = cp1250User;
+    NacteniINI();
 }
 
 void TwndHlavni::AppOnException(const std::exception& error) {
@@ -194,15 +219,11 @@ void TwndHlavni::AppOnException(const std::exception& error) {
 }
 
 void TwndHlavni::AppendMemoLine(const std::string& cp1250Text) {
-    m_memoBox->appendLine(toQString(cp1250Text));
+    m_controls.memoBox->appendLine(toQString(cp1250Text));
 }
 
 void TwndHlavni::Chyba(int errorCode, const std::string& fileName) {
-    if (errorCode == 0) {
-        return;
-    }
-    m_services.messageBoxes.showMessage(this, toQString(chybaMessage(errorCode, fileName)),
-                                        QStringLiteral("Chyba"), platform::MessageIcon::Error);
+    showFileError(m_services.messageBoxes, this, errorCode, fileName);
 }
 
 void TwndHlavni::CteniSlovniku() {
@@ -238,7 +259,7 @@ void TwndHlavni::NacteniINI() {
     if (!m_userSettings.PrehratPoSpusteni) {
         m_services.sounds.play(m_services.programFolder + QStringLiteral("zvuky/start.wav"));
     }
-    applyAppearance(m_userSettings, *centralWidget(), *m_memoBox);
+    applyAppearance(m_userSettings, *centralWidget(), *m_controls.memoBox);
     setWindowTitle(QStringLiteral("Tarabus - uživatel ") + toQString(m_currentUser));
     // A player that fails (no sound output) is reported, and the session
     // still gets its log.
@@ -273,10 +294,6 @@ void TwndHlavni::writeSessionHeader() {
                                  toCp1250Replacing(regional_format::longTime(now.time()))));
 }
 
-void TwndHlavni::reopenConversationLog() {
-    Chyba(m_log.open(conversationLogPath().toStdString()), "zapisy.txt");
-}
-
 void TwndHlavni::SaveUserSettings() {
     IniFile file(userFolder() + "/" + kSettingsFileName);
     writeUserSettings(file, m_userSettings, x(), y());
@@ -304,17 +321,27 @@ void TwndHlavni::restoreFromTaskBar() {
     }
 }
 
-void TwndHlavni::KonecClick() {
-    close();
+void TwndHlavni::endSession(SessionEndForm form) {
+    EndSession(SessionEndParts{*this, m_services, m_errorGuard, m_state, m_userSettings, m_log,
+                               [this] { TwndZaznam::closeOpenViewers(*this); },
+                               [this] { OdstranZkratky(); }, [this] { SaveUserSettings(); },
+                               [this] {
+                                   m_playerControls->stopMusic();
+                               }},
+               form);
 }
 
 // Closing ends the running session; before any login there is none to end.
 void TwndHlavni::closeEvent(QCloseEvent* event) {
     if (m_sessionOpen) {
         m_sessionOpen = false;
-        EndSession(*this, SessionEndForm::Closing);
+        endSession(SessionEndForm::Closing);
     }
     QMainWindow::closeEvent(event);
+}
+
+void TwndHlavni::ZaznamClick() {
+    TwndZaznam::open(secondaryWindowContext(), TwndZaznam::Target{m_log, conversationLogPath()});
 }
 
 void TwndHlavni::PrihlaseniClick() {
@@ -322,18 +349,54 @@ void TwndHlavni::PrihlaseniClick() {
         return;
     }
     m_sessionOpen = false;
-    EndSession(*this, SessionEndForm::Switching);
+    endSession(SessionEndForm::Switching);
     resetConversation();
     m_controls.lblSvatek->setText(toQString(m_companions->NameDayText()));
     setEnabled(false);
     OpenLoginDialog();
 }
 
+void TwndHlavni::KonecClick() {
+    close();
+}
+
+void TwndHlavni::TobunaClick() {
+    m_pluginMenu->start(PluginMenu::Plugin::Tobuna);
+}
+
+void TwndHlavni::Svet_casClick() {
+    m_pluginMenu->start(PluginMenu::Plugin::SvetCas);
+}
+
+void TwndHlavni::SelvanoClick() {
+    m_pluginMenu->start(PluginMenu::Plugin::Selvano);
+}
+
+void TwndHlavni::FelgrinClick() {
+    m_pluginMenu->start(PluginMenu::Plugin::Felgrin);
+}
+
+void TwndHlavni::PrehledClick() {
+    TwndNastaveni::open(secondaryWindowContext(),
+                        TwndNastaveni::Target{m_userSettings, [this] {
+                                                  applyAppearance(m_userSettings, *centralWidget(),
+                                                                  *m_controls.memoBox);
+                                              }});
+}
+
+void TwndHlavni::ObsahClick() {
+    m_pluginMenu->openManual();
+}
+
+void TwndHlavni::OprogramuClick() {
+    TwndOProgramu::open(secondaryWindowContext());
+}
+
 // The start of a run and a switch of user begin with an empty conversation.
 // What the choosers remember of their last choice stays, but the answers.
 void TwndHlavni::resetConversation() {
     m_state.Replying = true; // emptying the memo is the program's own edit
-    m_memoBox->clear();
+    m_controls.memoBox->clear();
     m_state.InputLine = 0;
     m_state.Sentence.clear();
     m_state.SentenceLength = 0;

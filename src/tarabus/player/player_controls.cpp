@@ -1,7 +1,7 @@
 #include "tarabus/player/player_controls.h"
 
-#include "tarabus/main_window/main_window_layout.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "core/user_settings.h"
+#include "tarabus/errors/error_guard.h"
 #include "tarabus/player/mpeg_player.h"
 #include "tarabus/player/player_icons.h"
 #include "tarabus/text/qt_text.h"
@@ -21,34 +21,32 @@ bool isExistingFile(const QString& path) {
 
 } // namespace
 
-PlayerControls::PlayerControls(TwndHlavni& mainWindow)
-    : QObject(&mainWindow), m_mainWindow(mainWindow) {
+PlayerControls::PlayerControls(const Parts& parts) : QObject(&parts.mainWindow), m_parts(parts) {
     setObjectName(QStringLiteral("playerControls"));
-    const MainWindowControls& controls = m_mainWindow.controls();
-    controls.btnPlay->setIcon(player_icons::play());
-    controls.btnStop->setIcon(player_icons::stop());
-    connectButton(controls.btnPlay, &PlayerControls::btnPlayClick);
-    connectButton(controls.btnStop, &PlayerControls::btnStopClick);
-    connectButton(controls.btnOtevrit, &PlayerControls::btnOtevritClick);
+    m_parts.btnPlay.setIcon(player_icons::play());
+    m_parts.btnStop.setIcon(player_icons::stop());
+    connectButton(m_parts.btnPlay, &PlayerControls::btnPlayClick);
+    connectButton(m_parts.btnStop, &PlayerControls::btnStopClick);
+    connectButton(m_parts.btnOtevrit, &PlayerControls::btnOtevritClick);
 }
 
 PlayerControls::~PlayerControls() = default;
 
-void PlayerControls::connectButton(QPushButton* button, void (PlayerControls::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { m_mainWindow.guard([this, handler] { (this->*handler)(); }); });
+void PlayerControls::connectButton(QPushButton& button, void (PlayerControls::*handler)()) {
+    connectGuarded(&button, &QPushButton::clicked, this, m_parts.guard,
+                   [this, handler] { (this->*handler)(); });
 }
 
 // The dialog opens at the file chosen last, or else at the file played at
 // login. Choosing starts and stops nothing.
 void PlayerControls::btnOtevritClick() {
-    QLabel& lblCesta = *m_mainWindow.controls().lblCesta;
-    QString initialFile = toQString(m_mainWindow.userSettings().PrehratSoubor);
+    QLabel& lblCesta = m_parts.lblCesta;
+    QString initialFile = toQString(m_parts.settings.PrehratSoubor);
     if (!lblCesta.text().isEmpty()) {
         initialFile = lblCesta.text();
     }
-    const std::optional<QString> chosen = m_mainWindow.services().fileDialogs.chooseFileToOpen(
-        &m_mainWindow, QStringLiteral("Soubory MP3|*.mp3"), initialFile);
+    const std::optional<QString> chosen = m_parts.services.fileDialogs.chooseFileToOpen(
+        &m_parts.mainWindow, QStringLiteral("Soubory MP3|*.mp3"), initialFile);
     if (!chosen) {
         return;
     }
@@ -62,7 +60,7 @@ void PlayerControls::btnOtevritClick() {
 // Pressing play while music plays starts the chosen file again, with a new
 // player.
 void PlayerControls::btnPlayClick() {
-    const QString path = m_mainWindow.controls().lblCesta->text();
+    const QString path = m_parts.lblCesta.text();
     if (path.isEmpty()) {
         return;
     }
@@ -73,7 +71,7 @@ void PlayerControls::btnPlayClick() {
 // A refusal of the library leaves the music on and the player in place, so
 // that the next stop tries the same steps again.
 void PlayerControls::btnStopClick() {
-    ConversationState& state = m_mainWindow.state();
+    ConversationState& state = m_parts.state;
     if (!state.MusicPlaying) {
         return;
     }
@@ -85,7 +83,7 @@ void PlayerControls::btnStopClick() {
 }
 
 void PlayerControls::startAtLogin() {
-    const UserSettings& settings = m_mainWindow.userSettings();
+    const UserSettings& settings = m_parts.settings;
     if (!settings.PrehratPoSpusteni) {
         return;
     }
@@ -105,17 +103,17 @@ void PlayerControls::stopMusic() {
 // place until the next start replaces it; a library it loaded stays loaded.
 void PlayerControls::play(const QString& path) {
     m_player = std::make_unique<TMPEGPlayer>(
-        QFile::encodeName(m_mainWindow.programFolder()).toStdString());
+        QFile::encodeName(m_parts.services.programFolder).toStdString());
     m_player->InitLibrary();
     m_player->setStreamName(QFile::encodeName(path).toStdString());
     m_player->OpenStream();
     m_player->PlayStream();
-    m_mainWindow.state().MusicPlaying = true;
+    m_parts.state.MusicPlaying = true;
 }
 
 void PlayerControls::showError(const QString& text) {
-    m_mainWindow.messageBoxes().showMessage(&m_mainWindow, text, QStringLiteral("Chyba"),
-                                            platform::MessageIcon::Error);
+    m_parts.services.messageBoxes.showMessage(&m_parts.mainWindow, text, QStringLiteral("Chyba"),
+                                              platform::MessageIcon::Error);
 }
 
 } // namespace tarabus

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/conversation_state.h"
+#include "tarabus/main_window/main_window_services.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
 
+class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace tarabus {
 
+class ErrorGuard;
 class TMPEGPlayer;
-class TwndHlavni;
+struct UserSettings;
 
 // The player row of the main window: play, stop and "Otevřít", which chooses
 // the MP3 file. Playing creates a new player for the chosen file, stopping
@@ -18,8 +24,23 @@ class TwndHlavni;
 class PlayerControls : public QObject {
     Q_OBJECT
 public:
+    // What the controls are handed: the row's buttons and path label in the
+    // main window, the user's settings, the state whose MusicPlaying they
+    // keep, the services and the guard of the handlers.
+    struct Parts {
+        QWidget& mainWindow; // the owner of the controls and of their boxes
+        QPushButton& btnPlay;
+        QPushButton& btnStop;
+        QPushButton& btnOtevrit;
+        QLabel& lblCesta;
+        const UserSettings& settings;
+        ConversationState& state;
+        const MainWindowServices& services;
+        const ErrorGuard& guard;
+    };
+
     // Connects the three buttons and gives play and stop their pictures.
-    explicit PlayerControls(TwndHlavni& mainWindow);
+    explicit PlayerControls(const Parts& parts);
     ~PlayerControls() override;
 
     void btnPlayClick();
@@ -35,11 +56,11 @@ public:
     void stopMusic();
 
 private:
-    void connectButton(QPushButton* button, void (PlayerControls::*handler)());
+    void connectButton(QPushButton& button, void (PlayerControls::*handler)());
     void play(const QString& path);
     void showError(const QString& text);
 
-    TwndHlavni& m_mainWindow;
+    Parts m_parts;
     std::unique_ptr<TMPEGPlayer> m_player;
 };
 

@@ -1,54 +1,53 @@
 #include "tarabus/session/session_end.h"
 
+#include "core/conversation_log.h"
 #include "core/log_lines.h"
 #include "core/session_summary.h"
-#include "tarabus/log_viewer/twnd_zaznam.h"
-#include "tarabus/main_window/twnd_hlavni.h"
-#include "tarabus/player/player_controls.h"
+#include "core/user_settings.h"
+#include "tarabus/errors/error_guard.h"
 #include "tarabus/text/qt_text.h"
 
 namespace tarabus {
 namespace {
 
-void showSummary(TwndHlavni& mainWindow) {
-    const ConversationState& state = mainWindow.state();
+void showSummary(const SessionEndParts& session) {
+    const ConversationState& state = session.state;
     QString summary = toQString(sessionSummary(state.DurationHours, state.DurationMinutes,
                                                state.DurationSeconds, state.SentenceCount));
     summary.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    mainWindow.messageBoxes().showMessage(&mainWindow, summary, QStringLiteral("Tarabus"),
-                                          platform::MessageIcon::None);
+    session.services.messageBoxes.showMessage(
+        &session.mainWindow, summary, QStringLiteral("Tarabus"), platform::MessageIcon::None);
 }
 
 // The counters are read again here: the summary box may have been open a
 // while, and the timers went on meanwhile.
-void writeClosingLine(TwndHlavni& mainWindow) {
-    const ConversationState& state = mainWindow.state();
-    ConversationLog& log = mainWindow.conversationLog();
-    log.writeLine(log_lines::sessionFooter(state.DurationHours, state.DurationMinutes,
-                                           state.DurationSeconds, state.SentenceCount));
-    log.close();
+void writeClosingLine(const SessionEndParts& session) {
+    const ConversationState& state = session.state;
+    session.log.writeLine(log_lines::sessionFooter(state.DurationHours, state.DurationMinutes,
+                                                   state.DurationSeconds, state.SentenceCount));
+    session.log.close();
 }
 
 } // namespace
 
-void EndSession(TwndHlavni& mainWindow, SessionEndForm form) {
+void EndSession(const SessionEndParts& session, SessionEndForm form) {
     const bool closing = form == SessionEndForm::Closing;
-    const MainWindowServices& services = mainWindow.services();
-    TwndZaznam::closeOpenViewers(mainWindow); // they hold the log closed
-    mainWindow.OdstranZkratky();
+    const MainWindowServices& services = session.services;
+    session.closeLogViewers(); // they hold the log closed
+    session.removeShortcuts();
     if (closing) {
-        services.sounds.playAndWait(mainWindow.programFolder() + QStringLiteral("zvuky/konec.wav"));
+        services.sounds.playAndWait(services.programFolder + QStringLiteral("zvuky/konec.wav"));
     }
-    mainWindow.guard([&] { mainWindow.SaveUserSettings(); });
-    if (closing && mainWindow.userSettings().DeaktivaceSetrice) {
+    session.guard.run(session.saveSettings);
+    if (closing && session.settings.DeaktivaceSetrice) {
         services.screenSaver.switchOn();
     }
-    mainWindow.guard([&] { mainWindow.playerControls().stopMusic(); });
-    if (mainWindow.userSettings().InfoODelceRozhovoru) {
-        showSummary(mainWindow);
+    session.guard.run(session.stopMusic);
+    if (session.settings.InfoODelceRozhovoru) {
+        showSummary(session);
     }
-    if (mainWindow.conversationLog().isOpen()) {
-        mainWindow.guard([&] { writeClosingLine(mainWindow); });
+    if (session.log.isOpen()) {
+        session.guard.run([&] { writeClosingLine(session); });
     }
 }
 

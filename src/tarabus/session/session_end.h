@@ -1,10 +1,33 @@
 #pragma once
 
+#include "core/conversation_state.h"
+#include "tarabus/main_window/main_window_services.h"
+
+#include <functional>
+
+class QWidget;
+
 namespace tarabus {
 
-class TwndHlavni;
+class ConversationLog;
+class ErrorGuard;
+struct UserSettings;
 
 enum class SessionEndForm { Closing, Switching };
+
+// What the end of a session is handed by the main window.
+struct SessionEndParts {
+    QWidget& mainWindow; // the owner of the summary box
+    const MainWindowServices& services;
+    const ErrorGuard& guard;
+    const ConversationState& state;
+    const UserSettings& settings;
+    ConversationLog& log;
+    std::function<void()> closeLogViewers;
+    std::function<void()> removeShortcuts;
+    std::function<void()> saveSettings;
+    std::function<void()> stopMusic;
+};
 
 // Ends the running session: the settings go back to the user's file, the
 // music stops, the summary may be shown, the closing line goes to the log and
@@ -13,6 +36,6 @@ enum class SessionEndForm { Closing, Switching };
 // (a settings file that cannot be written, a log that is not open) is
 // reported, and the others still run, so the window closes in every case and
 // the closing line is never lost to an earlier failure.
-void EndSession(TwndHlavni& mainWindow, SessionEndForm form);
+void EndSession(const SessionEndParts& session, SessionEndForm form);
 
 } // namespace tarabus

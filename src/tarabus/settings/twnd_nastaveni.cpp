@@ -3,10 +3,9 @@
 #include "core/colors.h"
 #include "core/convert_error.h"
 #include "core/user_settings.h"
-#include "tarabus/conversation/memo_box.h"
-#include "tarabus/look/appearance.h"
+#include "tarabus/errors/error_guard.h"
 #include "tarabus/look/color_swatch.h"
-#include "tarabus/main_window/twnd_hlavni.h"
+#include "tarabus/main_window/main_window_services.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/windows/dialog_layout.h"
 
@@ -42,20 +41,19 @@ QString decimal(std::int32_t number) {
 
 } // namespace
 
-TwndNastaveni::TwndNastaveni(TwndHlavni& mainWindow)
-    : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TwndNastaveni::TwndNastaveni(const SecondaryWindowContext& context, Target target)
+    : QDialog(&context.mainWindow), m_context(context), m_target(std::move(target)) {
     dialog_layout::setUpFixedDialog(*this, "wndNastaveni", QStringLiteral("Nastavení"), 0, 0,
                                     kSettingsClientWidth, kSettingsClientHeight);
-    move(mainWindow.geometry().center() - rect().center());
+    move(context.mainWindow.geometry().center() - rect().center());
     m_controls = layOutSettingsDialog(*this);
     connectHandlers();
     FormCreate();
 }
 
-TwndNastaveni* TwndNastaveni::PrehledClick(TwndHlavni& mainWindow) {
-    mainWindow.OdstranZkratky();
-    mainWindow.state().WakeUpSuspended = true;
-    auto* dialog = new TwndNastaveni(mainWindow);
+TwndNastaveni* TwndNastaveni::open(const SecondaryWindowContext& context, Target target) {
+    context.windows.opening();
+    auto* dialog = new TwndNastaveni(context, std::move(target));
     dialog->show();
     dialog->activateWindow();
     return dialog;
@@ -63,8 +61,8 @@ TwndNastaveni* TwndNastaveni::PrehledClick(TwndHlavni& mainWindow) {
 
 void TwndNastaveni::connectHandlers() {
     const auto connectClick = [this](QPushButton* button, void (TwndNastaveni::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { m_mainWindow.guard([this, handler] { (this->*handler)(); }); });
+        connectGuarded(button, &QPushButton::clicked, this, m_context.guard,
+                       [this, handler] { (this->*handler)(); });
     };
     connectClick(m_controls.btnZmenaBarvy, &TwndNastaveni::btnZmenaBarvyClick);
     connectClick(m_controls.btnZmenaBarvyAplikace, &TwndNastaveni::btnZmenaBarvyAplikaceClick);
@@ -75,12 +73,11 @@ void TwndNastaveni::connectHandlers() {
     connectClick(m_controls.btnStorno, &TwndNastaveni::btnStornoClick);
     // Every way of closing ends in done(): the buttons, Escape, the close
     // button. Destroying the dialog with the main window does not.
-    connect(this, &QDialog::finished, this,
-            [this] { m_mainWindow.guard([this] { FormClose(); }); });
+    connectGuarded(this, &QDialog::finished, this, m_context.guard, [this] { FormClose(); });
 }
 
 void TwndNastaveni::FormCreate() {
-    showValues(m_mainWindow.userSettings());
+    showValues(m_target.settings);
 }
 
 // Fills the controls in the order the program has always loaded them.
@@ -109,7 +106,7 @@ void TwndNastaveni::showValues(const UserSettings& settings) {
 // One field after another, straight into the main window's settings: when a
 // number does not convert, the fields before it are already taken.
 void TwndNastaveni::takeValues() {
-    UserSettings& s = m_mainWindow.userSettings();
+    UserSettings& s = m_target.settings;
     const SettingsDialogControls& c = m_controls;
     s.PohlaviUzivatele = c.checkMuz->isChecked() ? "muz" : "zena";
     s.BarvaPisma = colorToString(c.lblBarva->color());
@@ -130,7 +127,7 @@ void TwndNastaveni::takeValues() {
 
 // The one colour dialog of the program opens on the swatch's colour.
 void TwndNastaveni::chooseColor(ColorSwatch& swatch) {
-    const auto chosen = m_mainWindow.services().colorDialogs.chooseColor(this, swatch.shownColor());
+    const auto chosen = m_context.services.colorDialogs.chooseColor(this, swatch.shownColor());
     if (chosen) {
         swatch.setColor(fromRgb(Rgb{static_cast<std::uint8_t>(chosen->red()),
                                     static_cast<std::uint8_t>(chosen->green()),
@@ -154,13 +151,13 @@ void TwndNastaveni::btnZmenaBarvyBoxuClick() {
 // page; a path that does not is refused with a message rather than stored
 // with its characters lost.
 void TwndNastaveni::btnZmenitSouborClick() {
-    const auto chosen = m_mainWindow.services().fileDialogs.chooseFileToOpen(
+    const auto chosen = m_context.services.fileDialogs.chooseFileToOpen(
         this, QStringLiteral("Soubory MP3|*.mp3"), QString());
     if (!chosen || !QFileInfo(*chosen).isFile()) {
         return;
     }
     if (!toCp1250(*chosen)) {
-        m_mainWindow.messageBoxes().showMessage(
+        m_context.services.messageBoxes.showMessage(
             this,
             QStringLiteral("Cesta k souboru obsahuje znaky, které program neumí uložit. "
                            "Vyberte prosím jiný soubor."),
@@ -172,12 +169,11 @@ void TwndNastaveni::btnZmenitSouborClick() {
 
 void TwndNastaveni::btnUlozClick() {
     takeValues();
-    const UserSettings& settings = m_mainWindow.userSettings();
-    applyAppearance(settings, *m_mainWindow.centralWidget(), m_mainWindow.memoBox());
-    if (settings.DeaktivaceSetrice) {
-        m_mainWindow.services().screenSaver.switchOff();
+    m_target.applyLook();
+    if (m_target.settings.DeaktivaceSetrice) {
+        m_context.services.screenSaver.switchOff();
     } else {
-        m_mainWindow.services().screenSaver.switchOn();
+        m_context.services.screenSaver.switchOn();
     }
     accept();
 }
@@ -193,8 +189,7 @@ void TwndNastaveni::btnStornoClick() {
 
 // The dialog is hidden, not freed: it stays owned by the main window.
 void TwndNastaveni::FormClose() {
-    m_mainWindow.PridejZkratky();
-    m_mainWindow.state().WakeUpSuspended = false;
+    m_context.windows.closed();
 }
 
 } // namespace tarabus

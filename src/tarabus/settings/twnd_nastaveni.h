@@ -1,13 +1,14 @@
 #pragma once
 
 #include "tarabus/settings/settings_dialog_layout.h"
+#include "tarabus/windows/secondary_windows.h"
 
 #include <QDialog>
+#include <functional>
 
 namespace tarabus {
 
 class ColorSwatch;
-class TwndHlavni;
 struct UserSettings;
 
 // The settings dialog. It works on the main window's settings in memory:
@@ -19,11 +20,18 @@ struct UserSettings;
 class TwndNastaveni : public QDialog {
     Q_OBJECT
 public:
-    explicit TwndNastaveni(TwndHlavni& mainWindow);
+    // What the dialog works on: the main window's settings in memory, and
+    // how the main window takes on a changed look.
+    struct Target {
+        UserSettings& settings;
+        std::function<void()> applyLook;
+    };
 
-    // The main window's menu item Prehled (F4): each call opens a new dialog,
-    // owned by the main window and not modal, filled from the settings.
-    static TwndNastaveni* PrehledClick(TwndHlavni& mainWindow);
+    TwndNastaveni(const SecondaryWindowContext& context, Target target);
+
+    // Each call opens a new dialog, owned by the main window and not modal,
+    // filled from the settings.
+    static TwndNastaveni* open(const SecondaryWindowContext& context, Target target);
 
 private:
     void connectHandlers();
@@ -40,7 +48,8 @@ private:
     void btnStornoClick();
     void FormClose();
 
-    TwndHlavni& m_mainWindow;
+    SecondaryWindowContext m_context;
+    Target m_target;
     SettingsDialogControls m_controls{};
 };
 

@@ -63,7 +63,7 @@ class LoginDialogTest : public QObject {
     QByteArray profileFile(const QString& relative) {
         return h->installation.read(QStringLiteral("profily/") + relative);
     }
-    void start() { h->create(&TwndPrihlaseni::OpenLoginDialog); }
+    void start() { h->create(&TwndPrihlaseni::open); }
 
 private slots:
     void init() { h = std::make_unique<MainWindowHarness>(); }

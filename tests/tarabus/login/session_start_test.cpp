@@ -30,7 +30,7 @@ class SessionStartTest : public QObject {
                 settingsLines);
     }
     void logIn() {
-        h->create(&TwndPrihlaseni::OpenLoginDialog);
+        h->create(&TwndPrihlaseni::open);
         QTest::keyClick(dialog(), Qt::Key_Return);
     }
     QStringList log(const QString& user) {
@@ -48,7 +48,7 @@ private slots:
     void cleanup() { h.reset(); }
 
     void aNewUserConversesAndEverythingLandsInTheirLog() {
-        h->create(&TwndPrihlaseni::OpenLoginDialog);
+        h->create(&TwndPrihlaseni::open);
         QTest::mouseClick(dialog()->findChild<QPushButton*>(QStringLiteral("btnNovy")),
                           Qt::LeftButton);
         auto* newUser = dialog()->findChild<QDialog*>(QStringLiteral("wndNovyProfil"));

@@ -11,13 +11,13 @@ MainWindowHarness::MainWindowHarness() {
     clock.setNow(QDateTime(QDate(2024, 12, 20), QTime(11, 42, 5)));
 }
 
-TwndHlavni& MainWindowHarness::create(std::function<void(TwndHlavni&)> openLoginDialog) {
+TwndHlavni& MainWindowHarness::create(std::function<void(const LoginContext&)> openLoginDialog) {
     m_window = std::make_unique<TwndHlavni>(MainWindowServices{
         boxes, fileDialogs, colorDialogs, sounds, clock, screenSaver, shell, installation.folder(),
-        [this, openLoginDialog](TwndHlavni& window) {
+        [this, openLoginDialog](const LoginContext& context) {
             ++loginDialogsOpened;
             if (openLoginDialog) {
-                openLoginDialog(window);
+                openLoginDialog(context);
             }
         },
         [this] {

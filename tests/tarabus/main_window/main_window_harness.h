@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tarabus/login/login_context.h"
 #include "tarabus/main_window/twnd_hlavni.h"
 #include "tests/tarabus/fakes/fake_clock.h"
 #include "tests/tarabus/fakes/recording_dialogs.h"
@@ -28,7 +29,7 @@ public:
 
     // Creates the window (which runs its start-up) and shows it. Without a
     // login dialog of its own the harness only counts the openings.
-    TwndHlavni& create(std::function<void(TwndHlavni&)> openLoginDialog = nullptr);
+    TwndHlavni& create(std::function<void(const LoginContext&)> openLoginDialog = nullptr);
     // What a login does for the conversation: the window takes input, the
     // shortcuts are in place and the user's log is open.
     void startSession();

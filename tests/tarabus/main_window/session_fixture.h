@@ -22,7 +22,7 @@ public:
                                  "[OknoAplikace]\nLevaPozice=40\nHorniPozice=30\n[Nastaveni]\n" +
                                      settingsLines);
     }
-    void start() { create(&TwndPrihlaseni::OpenLoginDialog); }
+    void start() { create(&TwndPrihlaseni::open); }
     // Logs in through the open login dialog as the user in `row`.
     void logIn(int row = 0);
     QStringList userLog(const QString& name) const;

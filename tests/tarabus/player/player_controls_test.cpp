@@ -169,7 +169,7 @@ private slots:
         h->boxes.whenShown = [&](const tarabus::testing::ShownMessage&) {
             callsAtSummary = record->calls();
         };
-        tarabus::EndSession(h->window(), tarabus::SessionEndForm::Switching);
+        h->window().endSession(tarabus::SessionEndForm::Switching);
         QCOMPARE(callsAtSummary, startCalls(song) + kStopCalls);
         QVERIFY(h->boxes.shown.back().text.startsWith(QStringLiteral("Rozhovor trval")));
     }

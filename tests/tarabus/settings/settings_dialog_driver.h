@@ -71,7 +71,16 @@ public:
     }
 
     TwndNastaveni& open() {
-        m_dialog = TwndNastaveni::PrehledClick(harness.window());
+        const auto before = harness.window().findChildren<TwndNastaveni*>();
+        harness.window().menus().Prehled->trigger();
+        for (TwndNastaveni* dialog : harness.window().findChildren<TwndNastaveni*>()) {
+            if (!before.contains(dialog)) {
+                m_dialog = dialog;
+            }
+        }
+        if (m_dialog == nullptr) {
+            qFatal("the settings dialog did not open");
+        }
         return *m_dialog;
     }
     TwndNastaveni& dialog() { return *m_dialog; }
