@@ -32,18 +32,11 @@ constexpr std::string_view kNewUserFile = "[OknoAplikace]\r\n"
                                           "BarvaAplikace=$00A87038\r\n"
                                           "BarvaBoxu=$00F0C8A8\r\n";
 
+// What a file without keys reads as: a new user's values (pinned by
+// kNewUserFile), but for the text colour in lower case.
 UserSettings readDefaults() {
-    UserSettings s;
-    s.PohlaviUzivatele = "muz";
-    s.Pipnuti = true;
+    UserSettings s = newUserSettings();
     s.BarvaPisma = "clblack";
-    s.PsaniVtipuPriStartu = true;
-    s.InfoODelceRozhovoru = true;
-    s.ZapnoutProbouzeni = true;
-    s.PocetSekundDoProbouzeni = 10;
-    s.VelikostPisma = 8;
-    s.BarvaAplikace = "$00A87038";
-    s.BarvaBoxu = "$00F0C8A8";
     return s;
 }
 

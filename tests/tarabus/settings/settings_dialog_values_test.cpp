@@ -21,23 +21,7 @@ const QString kUnexpectedError =
 // The standard values as the user gets them after "Standardní hodnoty" and
 // "Uložit".
 UserSettings standardSettings() {
-    UserSettings s;
-    s.PohlaviUzivatele = "muz";
-    s.Pipnuti = true;
-    s.BarvaPisma = "clBlack";
-    s.PsaniVtipuPriStartu = true;
-    s.InfoODelceRozhovoru = true;
-    s.ZapnoutProbouzeni = true;
-    s.PocetSekundDoProbouzeni = 10;
-    s.DeaktivaceSetrice = false;
-    s.VelikostPisma = 8;
-    s.TucnePismo = false;
-    s.PrehratPoSpusteni = false;
-    s.PrehratSoubor = "";
-    s.BarvaAplikace = "$00A87038";
-    s.BarvaBoxu = "$00F0C8A8";
-    s.NepouzivatOtazniky = false;
-    return s;
+    return tarabus::newUserSettings();
 }
 
 struct MemoLook {
