@@ -4,6 +4,7 @@
 #include "tarabus/conversation/memo_box.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -194,8 +195,20 @@ private slots:
         QVERIFY(h->window().isVisible());
     }
 
+    void escapeAndTheMenuItemClose_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("&Konec") << true;
+    }
     void escapeAndTheMenuItemClose() {
-        QTest::keyClick(&h->memo(), Qt::Key_Escape);
+        QFETCH(bool, byMenu);
+        if (byMenu) {
+            QAction& konec = *h->window().menus().Konec;
+            QCOMPARE(konec.text(), QStringLiteral("&Konec"));
+            konec.trigger();
+        } else {
+            QTest::keyClick(&h->memo(), Qt::Key_Escape);
+        }
         QVERIFY(!h->window().isVisible());
     }
 
