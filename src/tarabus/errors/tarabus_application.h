@@ -6,9 +6,9 @@
 
 namespace tarabus {
 
-// Every handler of the program runs its body through TwndHlavni::guard, which
-// hands an escaping error to the application-wide error handler. This
-// application object is the backstop for errors raised in event overrides,
+// Every handler of the program runs its body through the main window's
+// ErrorGuard, which hands an escaping error to the application-wide error
+// handler. This application object is the backstop for errors raised in event overrides,
 // where no guard sits: they go to the same handler and the program goes on.
 class TarabusApplication : public QApplication {
 public:
