@@ -29,10 +29,10 @@ TMPEGError noSoundOutput(std::int32_t device) {
         return TMPEGError(message);
     }
     return TMPEGError(
-        message, "Hudbu nelze přehrát, protože se nepodařilo otevřít zvukový výstup: počítač "
-                 "nemá zvukovou kartu, nebo neběží zvukový server. Zkontrolujte nastavení "
-                 "zvuku v systému (více v příručce, v kapitole Když něco nefunguje) a zkuste to "
-                 "znovu.");
+        message, "Hudbu nelze přehrát, protože se nepodařilo otevřít zvukový výstup: zvukový "
+                 "server systému není dostupný a zvukovou kartu nejde použít přímo. Zkontrolujte "
+                 "nastavení zvuku v systému (více v příručce, v kapitole Když něco nefunguje) a "
+                 "zkuste to znovu.");
 }
 
 void requireFits(const std::string& text, std::size_t limit, const char* message) {
