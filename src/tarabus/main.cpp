@@ -8,6 +8,7 @@
 #include "platform/qt_sounds.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
+#include "qt_czech/qt_czech_translation.h"
 #include "tarabus/errors/tarabus_application.h"
 #include "tarabus/login/twnd_prihlaseni.h"
 #include "tarabus/main_window/twnd_hlavni.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     tarabus::TarabusApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tarabus"));
     application.setDesktopFileName(QStringLiteral("tarabus"));
+    qt_czech::installTranslation(application);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QStringLiteral("DejaVu Sans Condensed"));
 
