@@ -49,10 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t start = 0;
     for (std::uint64_t row = 0; row < index.lineCount(); ++row) {
         const std::size_t lineFeed = text.find('\n', start);
-        const std::string_view line =
-            withoutCarriageReturn(text.substr(start, lineFeed == std::string_view::npos
-                                                         ? std::string_view::npos
-                                                         : lineFeed - start));
+        const std::string_view line = withoutCarriageReturn(text.substr(
+            start, lineFeed == std::string_view::npos ? std::string_view::npos : lineFeed - start));
         if (reader.text(row, std::string_view::npos) != line || reader.text(row, 3).size() > 3) {
             std::abort();
         }

@@ -9,8 +9,8 @@ void LineIndex::scan(std::string_view bytes) {
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     for (const char* position = begin; position != end;) {
-        const auto* lineFeed =
-            static_cast<const char*>(std::memchr(position, '\n', static_cast<std::size_t>(end - position)));
+        const auto* lineFeed = static_cast<const char*>(
+            std::memchr(position, '\n', static_cast<std::size_t>(end - position)));
         if (lineFeed == nullptr) {
             break;
         }

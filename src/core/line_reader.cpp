@@ -27,8 +27,8 @@ LineReader::Span LineReader::span(std::uint64_t row) {
 
 std::string LineReader::text(std::uint64_t row, std::size_t maxBytes) {
     const Span line = span(row);
-    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(line.end - line.start, maxBytes)),
-                      '\0');
+    std::string bytes(
+        static_cast<std::size_t>(std::min<std::uint64_t>(line.end - line.start, maxBytes)), '\0');
     bytes.resize(m_source.readAt(line.start, bytes.data(), bytes.size()));
     return bytes;
 }
@@ -52,8 +52,8 @@ std::uint64_t LineReader::afterNextLineFeed(std::uint64_t offset) {
             return offset;
         }
         if (const void* lineFeed = std::memchr(buffer.data(), '\n', got)) {
-            return offset + static_cast<std::uint64_t>(static_cast<const char*>(lineFeed) -
-                                                       buffer.data()) +
+            return offset +
+                   static_cast<std::uint64_t>(static_cast<const char*>(lineFeed) - buffer.data()) +
                    1;
         }
         offset += got;

@@ -3,8 +3,8 @@
 #include "core/line_index.h"
 #include "core/line_reader.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -84,7 +84,8 @@ class LineReaderTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LineReaderTest, agreesWithAPlainSplitInPiecesOfAnySize) {
     const std::string& text = GetParam().text;
-    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{65536}, text.size() + 1}) {
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{7}, std::size_t{65536}, text.size() + 1}) {
         TextSource source(text);
         const LineIndex index = indexOf(text, piece);
         EXPECT_EQ(readBack(index, source), plainSplit(text)) << "pieces of " << piece;

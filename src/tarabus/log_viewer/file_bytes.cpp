@@ -44,8 +44,8 @@ std::size_t FileBytes::readAt(std::uint64_t offset, char* into, std::size_t size
     }
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t read = ::pread(m_descriptor, into + got, size - got,
-                                     static_cast<off_t>(offset + got));
+        const ssize_t read =
+            ::pread(m_descriptor, into + got, size - got, static_cast<off_t>(offset + got));
         if (read < 0 && errno == EINTR) {
             continue;
         }

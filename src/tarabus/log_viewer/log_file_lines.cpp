@@ -34,10 +34,10 @@ void LogFileLines::open(const QString& path) {
     first.resize(m_file->readAt(0, first.data(), first.size()));
     m_index.scan(first);
     if (first.size() < size) {
-        m_scanner = std::jthread([this, file = m_file->duplicate(),
-                                  from = first.size(), size](std::stop_token stop) {
-            scanInBackground(*file, from, size, std::move(stop));
-        });
+        m_scanner = std::jthread(
+            [this, file = m_file->duplicate(), from = first.size(), size](std::stop_token stop) {
+                scanInBackground(*file, from, size, std::move(stop));
+            });
         m_poll.start();
     } else {
         m_scanned = true;

@@ -107,13 +107,27 @@ void LogView::keyPressEvent(QKeyEvent* event) {
     } else {
         const int page = rowsPerPage();
         switch (event->key()) {
-        case Qt::Key_Up: moveCurrentTo(m_current - 1, event->modifiers()); break;
-        case Qt::Key_Down: moveCurrentTo(m_current + 1, event->modifiers()); break;
-        case Qt::Key_PageUp: moveCurrentTo(m_current - page, event->modifiers()); break;
-        case Qt::Key_PageDown: moveCurrentTo(m_current + page, event->modifiers()); break;
-        case Qt::Key_Home: moveCurrentTo(0, event->modifiers()); break;
-        case Qt::Key_End: moveCurrentTo(m_lines.rowCount() - 1, event->modifiers()); break;
-        default: QAbstractScrollArea::keyPressEvent(event); return;
+        case Qt::Key_Up:
+            moveCurrentTo(m_current - 1, event->modifiers());
+            break;
+        case Qt::Key_Down:
+            moveCurrentTo(m_current + 1, event->modifiers());
+            break;
+        case Qt::Key_PageUp:
+            moveCurrentTo(m_current - page, event->modifiers());
+            break;
+        case Qt::Key_PageDown:
+            moveCurrentTo(m_current + page, event->modifiers());
+            break;
+        case Qt::Key_Home:
+            moveCurrentTo(0, event->modifiers());
+            break;
+        case Qt::Key_End:
+            moveCurrentTo(m_lines.rowCount() - 1, event->modifiers());
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
         }
     }
     event->accept();

@@ -45,7 +45,8 @@ class LogViewTest : public QObject {
     static QByteArray manyLines(int count) {
         QByteArray bytes;
         for (int i = 0; i < count; ++i) {
-            bytes += "P: To bylo sice hezk\xE9, ale v\xF9" "bec jsem ti nerozum\xECl. " +
+            bytes += "P: To bylo sice hezk\xE9, ale v\xF9"
+                     "bec jsem ti nerozum\xECl. " +
                      QByteArray::number(i) + "\r\n";
         }
         return bytes;
