@@ -58,12 +58,17 @@ double longestStallMs(const tarabus::LogView& view) {
     return longest;
 }
 
-void BM_OpenLogViewer(benchmark::State& state) {
-    tarabus::testing::SessionFixture session;
-    session.addUser(QStringLiteral("Eva"), "PsaniVtipuPriStartu=0\n");
-    session.start();
-    session.logIn();
-    writeLog(session.window().conversationLogPath(), state.range(0) << 20);
+// A log of one line of `bytes` bytes, each `byte`.
+void writeOneLine(const QString& path, qint64 bytes, char byte) {
+    QFile file(path);
+    file.open(QIODevice::Append);
+    const QByteArray block(1 << 20, byte);
+    for (qint64 written = 0; written < bytes; written += block.size()) {
+        file.write(block);
+    }
+}
+
+void measureOpening(benchmark::State& state, tarabus::testing::SessionFixture& session) {
     double stall = 0;
     double added = 0;
     for (auto _ : state) {
@@ -82,6 +87,28 @@ void BM_OpenLogViewer(benchmark::State& state) {
     state.counters["added_MiB"] = added;
 }
 
+void startSession(tarabus::testing::SessionFixture& session) {
+    session.addUser(QStringLiteral("Eva"), "PsaniVtipuPriStartu=0\n");
+    session.start();
+    session.logIn();
+}
+
+void BM_OpenLogViewer(benchmark::State& state) {
+    tarabus::testing::SessionFixture session;
+    startSession(session);
+    writeLog(session.window().conversationLogPath(), state.range(0) << 20);
+    measureOpening(state, session);
+}
+
+// Hostile logs: one line of 100 MB of letters, and 64 MB of NUL bytes.
+void BM_OpenLogOfOneLongLine(benchmark::State& state) {
+    tarabus::testing::SessionFixture session;
+    startSession(session);
+    writeOneLine(session.window().conversationLogPath(), state.range(0) << 20,
+                 state.range(1) != 0 ? 'a' : '\0');
+    measureOpening(state, session);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenLogViewer)
@@ -90,6 +117,11 @@ BENCHMARK(BM_OpenLogViewer)
     ->Arg(20)
     ->Arg(200)
     ->Arg(2048)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_OpenLogOfOneLongLine)
+    ->Args({100, 1})
+    ->Args({64, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
