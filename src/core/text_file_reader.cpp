@@ -43,6 +43,20 @@ const char* findAnyOf(const char* begin, const char* end, char a, char b, char c
 
 } // namespace
 
+int openForReading(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return fileErrorFromErrno(errno, path);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return kAccessDenied;
+    }
+    return 0;
+}
+
 TextFileReader::TextFileReader() : m_buffer(new char[kBufferSize]) {}
 
 TextFileReader::~TextFileReader() {
@@ -52,15 +66,8 @@ TextFileReader::~TextFileReader() {
 }
 
 int TextFileReader::open(const std::string& path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0) {
-        return fileErrorFromErrno(errno, path);
-    }
-    struct stat info {};
-    if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(m_fd); // a folder where the file should be cannot be read as text
-        m_fd = -1;
-        return kAccessDenied;
+    if (const int error = openForReading(path, m_fd); error != 0) {
+        return error;
     }
     m_next = m_end = m_buffer.get();
     m_exhausted = false;
