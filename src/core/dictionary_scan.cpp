@@ -63,40 +63,54 @@ bool atEnd(const char* p, const char* end) {
     return p == end || *p == kEndOfFile;
 }
 
+// Whether a line ends in [from, to), where no Ctrl+Z stands. Most pattern
+// lines are followed by answer lines ended with CR LF.
+template <TextEncoding Encoding> bool lineEndsBetween(const char* from, const char* to) {
+    if (to - from >= 2 && to[-1] == '\n' && to[-2] == '\r') {
+        return true;
+    }
+    return Lines<Encoding>::lineEnd(from, to) != to;
+}
+
 // Each "#" or "&" outside a pattern alternative begins one; an alternative
 // takes at least the byte after its marker and ends at an "&", which begins
-// the next one, or before a line end or the end of the file. Between pattern
-// lines only the markers matter, so the reading jumps from one to the next.
+// the next one, or before a line end or the end of the file; a "#" inside it
+// is ignored. Between alternatives only the markers matter, so the reading
+// jumps from one to the next, and an alternative whose first byte already
+// rules it out is not read at all.
 template <TextEncoding Encoding>
 std::size_t findMatch(std::string_view bytes, AlternativeMatcher& matcher) {
     using L = Lines<Encoding>;
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     std::string converted;
-    bool alternativePending = false;
-    for (const char* p = begin;;) {
-        if (!alternativePending) {
-            p = findFirstOf<'#', '&', kEndOfFile>(p, end);
-            if (atEnd(p, end)) {
-                return std::string_view::npos;
-            }
-            ++p;
-        }
-        if (atEnd(p, end)) {
+    const char* marker = findFirstOf<'#', '&', kEndOfFile>(begin, end);
+    while (!atEnd(marker, end)) {
+        const char* alternative = marker + 1;
+        if (atEnd(alternative, end)) {
             return std::string_view::npos; // an empty alternative that would end the file
         }
-        const char* alternativeEnd = *p == '&' ? p : L::alternativeEnd(p + 1, end);
-        const std::string_view alternative(p, static_cast<std::size_t>(alternativeEnd - p));
-        alternativePending = !atEnd(alternativeEnd, end) && *alternativeEnd == '&';
-        p = alternativePending ? alternativeEnd + 1 : alternativeEnd;
-        if (matcher.mayBeginWith(*alternative.data()) &&
-            matcher.matches(L::cp1250(alternative, converted))) {
-            return atEnd(p, end) ? std::string_view::npos : static_cast<std::size_t>(p - begin);
+        if (!matcher.mayBeginWith(*alternative)) {
+            marker = findFirstOf<'#', '&', kEndOfFile>(alternative + 1, end);
+            while (!atEnd(marker, end) && *marker == '#' &&
+                   !lineEndsBetween<Encoding>(alternative + 1, marker)) {
+                marker = findFirstOf<'#', '&', kEndOfFile>(marker + 1, end);
+            }
+            continue;
         }
-        if (atEnd(p, end)) {
-            return std::string_view::npos;
+        const char* alternativeEnd =
+            *alternative == '&' ? alternative : L::alternativeEnd(alternative + 1, end);
+        const std::string_view text(alternative,
+                                    static_cast<std::size_t>(alternativeEnd - alternative));
+        const bool anotherFollows = !atEnd(alternativeEnd, end) && *alternativeEnd == '&';
+        const char* after = anotherFollows ? alternativeEnd + 1 : alternativeEnd;
+        if (matcher.matches(L::cp1250(text, converted))) {
+            return atEnd(after, end) ? std::string_view::npos
+                                     : static_cast<std::size_t>(after - begin);
         }
+        marker = anotherFollows ? alternativeEnd : findFirstOf<'#', '&', kEndOfFile>(after, end);
     }
+    return std::string_view::npos;
 }
 
 // The pattern line's rest up to its line end, then the answer lines counted
