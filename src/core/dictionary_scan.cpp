@@ -25,6 +25,9 @@ template <> struct Lines<TextEncoding::Cp1250> {
     // Whether the byte at p, not the first of the text, ends a line.
     static bool endsLine(const char* p) { return *p == '\r'; }
     static std::string_view cp1250(std::string_view text, std::string&) { return text; }
+    static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
+        return matcher.mayBeginWith(byte);
+    }
 };
 
 template <> struct Lines<TextEncoding::Utf8> {
@@ -46,6 +49,10 @@ template <> struct Lines<TextEncoding::Utf8> {
             }
             ++p;
         }
+    }
+    // A byte from 128 up begins a character that only its conversion tells.
+    static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80 || matcher.mayBeginWith(byte);
     }
     // Pattern lines are mostly ASCII, which needs no conversion.
     static std::string_view cp1250(std::string_view text, std::string& converted) {
@@ -90,7 +97,7 @@ std::size_t findMatch(std::string_view bytes, AlternativeMatcher& matcher) {
         if (atEnd(alternative, end)) {
             return std::string_view::npos; // an empty alternative that would end the file
         }
-        if (!matcher.mayBeginWith(*alternative)) {
+        if (!L::mayBegin(matcher, *alternative)) {
             marker = findFirstOf<'#', '&', kEndOfFile>(alternative + 1, end);
             while (!atEnd(marker, end) && *marker == '#' &&
                    !lineEndsBetween<Encoding>(alternative + 1, marker)) {

@@ -335,7 +335,8 @@ protected:
 TEST_P(Utf8Dictionary, AnswersAsTheSameTextInTheCodePageWithCrLf) {
     const std::string text = "Slovník\n#ahoj&cau&nazdar\nAhoj, rád tě vidím.\nNazdar!\n"
                              "Čau, jak se máš?\n#jak mas?&jak se mate?\nMám se dobře, díky.\n"
-                             "Ujde to.\nNic moc, a ty?\n#_pan&-pani&\nŽ0\nŽ1\nŽ2\n#\nx\nX0\nX1\nX2";
+                             "Ujde to.\nNic moc, a ty?\n#_pan&-pani&\nŽ0\nŽ1\nŽ2\n#ęx\nE0\nE1\nE2\n"
+                             "#\nx\nX0\nX1\nX2";
     std::string crLf;
     for (const char c : text) {
         crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -343,7 +344,7 @@ TEST_P(Utf8Dictionary, AnswersAsTheSameTextInTheCodePageWithCrLf) {
     const std::string cp1250 = cp(crLf);
     const std::string utf8 = GetParam() + text;
     for (const char* sentence :
-         {"Čau!", "Nazdar, jak se máš?", "Jak se máš", "ahoj?", "pan", "pani", "Ž0", "x", "nic"}) {
+         {"Čau!", "Nazdar, jak se máš?", "Jak se máš", "ahoj?", "pan", "pani", "Ž0", "ęx", "x", "nic"}) {
         for (const ReplySettings& settings : {kMan, kWoman, ReplySettings{"muz", true}}) {
             for (std::uint32_t seed = 1; seed < 4; ++seed) {
                 const Reply expected = askWith(cp1250, sentence, settings, seed);
