@@ -24,6 +24,10 @@ template <> struct Lines<TextEncoding::Cp1250> {
     }
     // Whether the byte at p, not the first of the text, ends a line.
     static bool endsLine(const char* p) { return *p == '\r'; }
+    // Most pattern lines are followed by answer lines ended with CR LF.
+    static bool lineEndsJustBefore(const char* from, const char* to) {
+        return to - from >= 2 && to[-1] == '\n' && to[-2] == '\r';
+    }
     static std::string_view cp1250(std::string_view text, std::string&) { return text; }
     static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
         return matcher.mayBeginWith(byte);
@@ -32,6 +36,10 @@ template <> struct Lines<TextEncoding::Cp1250> {
 
 template <> struct Lines<TextEncoding::Utf8> {
     static bool endsLine(const char* p) { return *p == '\r' || (*p == '\n' && p[-1] != '\r'); }
+    // An LF ends a line, or follows the CR that does.
+    static bool lineEndsJustBefore(const char* from, const char* to) {
+        return to - from >= 2 && to[-1] == '\n';
+    }
     static const char* alternativeEnd(const char* p, const char* end) {
         while (true) {
             p = findFirstOf<'&', '\r', '\n', kEndOfFile>(p, end);
@@ -70,13 +78,10 @@ bool atEnd(const char* p, const char* end) {
     return p == end || *p == kEndOfFile;
 }
 
-// Whether a line ends in [from, to), where no Ctrl+Z stands. Most pattern
-// lines are followed by answer lines ended with CR LF.
+// Whether a line ends in [from, to), where no Ctrl+Z stands.
 template <TextEncoding Encoding> bool lineEndsBetween(const char* from, const char* to) {
-    if (to - from >= 2 && to[-1] == '\n' && to[-2] == '\r') {
-        return true;
-    }
-    return Lines<Encoding>::lineEnd(from, to) != to;
+    return Lines<Encoding>::lineEndsJustBefore(from, to) ||
+           Lines<Encoding>::lineEnd(from, to) != to;
 }
 
 // Each "#" or "&" outside a pattern alternative begins one; an alternative
@@ -85,23 +90,27 @@ template <TextEncoding Encoding> bool lineEndsBetween(const char* from, const ch
 // is ignored. Between alternatives only the markers matter, so the reading
 // jumps from one to the next, and an alternative whose first byte already
 // rules it out is not read at all.
-template <TextEncoding Encoding>
-std::size_t findMatch(std::string_view bytes, AlternativeMatcher& matcher) {
+template <TextEncoding Encoding, typename Search>
+[[gnu::always_inline]] inline std::size_t
+findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
     using L = Lines<Encoding>;
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     std::string converted;
-    const char* marker = findFirstOf<'#', '&', kEndOfFile>(begin, end);
+    const char* marker = Search::template findFirstOf<'#', '&', kEndOfFile>(begin, end);
     while (!atEnd(marker, end)) {
+        if (validation != nullptr && !validation->checkThrough(marker)) {
+            return std::string_view::npos; // not UTF-8 after all
+        }
         const char* alternative = marker + 1;
         if (atEnd(alternative, end)) {
             return std::string_view::npos; // an empty alternative that would end the file
         }
         if (!L::mayBegin(matcher, *alternative)) {
-            marker = findFirstOf<'#', '&', kEndOfFile>(alternative + 1, end);
+            marker = Search::template findFirstOf<'#', '&', kEndOfFile>(alternative + 1, end);
             while (!atEnd(marker, end) && *marker == '#' &&
                    !lineEndsBetween<Encoding>(alternative + 1, marker)) {
-                marker = findFirstOf<'#', '&', kEndOfFile>(marker + 1, end);
+                marker = Search::template findFirstOf<'#', '&', kEndOfFile>(marker + 1, end);
             }
             continue;
         }
@@ -115,7 +124,8 @@ std::size_t findMatch(std::string_view bytes, AlternativeMatcher& matcher) {
             return atEnd(after, end) ? std::string_view::npos
                                      : static_cast<std::size_t>(after - begin);
         }
-        marker = anotherFollows ? alternativeEnd : findFirstOf<'#', '&', kEndOfFile>(after, end);
+        marker = anotherFollows ? alternativeEnd
+                                : Search::template findFirstOf<'#', '&', kEndOfFile>(after, end);
     }
     return std::string_view::npos;
 }
@@ -145,12 +155,56 @@ std::string readAnswerLine(std::string_view bytes, std::size_t from, int answer)
     return std::string(answerText);
 }
 
+template <TextEncoding Encoding>
+std::size_t findMatchNarrow(std::string_view bytes, AlternativeMatcher& matcher,
+                            Utf8Validation* validation) {
+    return findMatch<Encoding, byte_search::NarrowSearch>(bytes, matcher, validation);
+}
+
+#if defined(__x86_64__)
+template <TextEncoding Encoding>
+[[gnu::target("avx2")]] std::size_t
+findMatchWide(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
+    return findMatch<Encoding, byte_search::WideSearch>(bytes, matcher, validation);
+}
+#endif
+
+// The widest search the processor offers.
+template <TextEncoding Encoding>
+std::size_t findMatchOnThisProcessor(std::string_view bytes, AlternativeMatcher& matcher,
+                                     Utf8Validation* validation = nullptr) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        return findMatchWide<Encoding>(bytes, matcher, validation);
+    }
+#endif
+    return findMatchNarrow<Encoding>(bytes, matcher, validation);
+}
+
 } // namespace
 
-std::size_t findMatchingAlternative(const DictionaryText& text, AlternativeMatcher& matcher) {
-    return text.encoding == TextEncoding::Utf8
-               ? findMatch<TextEncoding::Utf8>(text.bytes, matcher)
-               : findMatch<TextEncoding::Cp1250>(text.bytes, matcher);
+std::size_t findMatchingAlternative(std::string_view fileBytes, AlternativeMatcher& matcher,
+                                    DictionaryText& text) {
+    const std::string_view afterMark = withoutByteOrderMark(fileBytes);
+    if (afterMark.size() != fileBytes.size()) {
+        text = {afterMark, TextEncoding::Utf8};
+        return findMatchOnThisProcessor<TextEncoding::Utf8>(afterMark, matcher);
+    }
+    const char* end = fileBytes.data() + fileBytes.size();
+    const char* firstHigh = byte_search::findFirstHighOrOneOf<>(fileBytes.data(), end);
+    if (firstHigh != end) { // the ASCII before it is well-formed in any case
+        Utf8Validation validation(
+            std::string_view(firstHigh, static_cast<std::size_t>(end - firstHigh)));
+        text = {fileBytes, TextEncoding::Utf8};
+        const std::size_t match =
+            findMatchOnThisProcessor<TextEncoding::Utf8>(fileBytes, matcher, &validation);
+        if (validation.checkAll()) {
+            return match;
+        }
+    }
+    text = {fileBytes, TextEncoding::Cp1250};
+    return findMatchOnThisProcessor<TextEncoding::Cp1250>(fileBytes, matcher);
 }
 
 std::string readAnswer(const DictionaryText& text, std::size_t from, int answer) {

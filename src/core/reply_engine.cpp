@@ -4,7 +4,6 @@
 #include "core/dictionary_scan.h"
 #include "core/mapped_file.h"
 #include "core/stock_replies.h"
-#include "core/text_encoding.h"
 #include "core/word_splitter.h"
 
 #include <utility>
@@ -23,12 +22,11 @@ Reply ReplyEngine::reply(const std::string& sentence, const ReplySettings& setti
     if (const int errorCode = dictionary.open(m_dictionaryPath); errorCode != 0) {
         return Reply{errorCode, std::string()};
     }
-    const TextEncoding encoding = detectTextEncoding(dictionary.bytes());
-    const DictionaryText text{withoutByteOrderMark(dictionary.bytes()), encoding};
 
     AlternativeMatcher matcher(
         SentenceToMatch{state.InputWords, sentence.find('?') != std::string::npos}, settings);
-    if (const std::size_t match = findMatchingAlternative(text, matcher);
+    DictionaryText text;
+    if (const std::size_t match = findMatchingAlternative(dictionary.bytes(), matcher, text);
         match != std::string_view::npos) {
         const int answer = chooseWithoutRepeat(m_random, 3, state.LastAnswer);
         return Reply{0, readAnswer(text, match, answer)};
