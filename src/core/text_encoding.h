@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utf8_validation.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,30 +24,6 @@ inline constexpr char kUnmappableCharacter = '\x7f';
 // well-formed UTF-8 as a whole and hold at least one character of more than
 // one byte; code page 1250 otherwise (plain ASCII included).
 TextEncoding detectTextEncoding(std::string_view bytes);
-
-// Checks bytes for well-formed UTF-8 piece by piece, each cut so that no
-// character is split, so that a reader can check each piece right before it
-// reads it, while it is in the cache, and so that malformed bytes are told
-// without checking the rest.
-class Utf8Validation {
-public:
-    explicit Utf8Validation(std::string_view bytes);
-
-    // Checks the pieces up to and including the one that holds `position`,
-    // unless a piece was malformed; whether all the pieces checked were well-formed.
-    bool checkThrough(const char* position) {
-        return position < m_checkedTo || m_checkedTo == m_end ? m_wellFormed
-                                                              : checkPiecesThrough(position);
-    }
-    bool checkAll() { return checkThrough(m_end); }
-
-private:
-    bool checkPiecesThrough(const char* position);
-
-    const char* m_checkedTo;
-    const char* m_end;
-    bool m_wellFormed = true;
-};
 
 // The bytes without a leading UTF-8 byte-order mark.
 std::string_view withoutByteOrderMark(std::string_view bytes);
