@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <simdjson.h>
 
 #if defined(__x86_64__)
@@ -21,33 +22,45 @@ bool isContinuation(char byte) {
 
 #if defined(__x86_64__)
 // Czech text in UTF-8 is ASCII and characters of two bytes but for a rare
-// quotation mark or dash. Such text is checked here thirty-two bytes at a
+// quotation mark or dash. Such text is checked here sixty-four bytes at a
 // time: it is well-formed when each continuation byte follows a lead byte of
 // two (C2..DF) and each such lead is followed by one. A block that holds any
 // other byte from 128 up, with the characters it cuts, goes to the general
 // validator.
+struct ByteKinds {
+    std::uint64_t high;          // 80..FF
+    std::uint64_t continuations; // 80..BF
+    std::uint64_t leadsOfTwo;    // C2..DF
+};
+
+[[gnu::target("avx2")]] inline std::uint64_t bitsOf(__m256i mask, int shift) {
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))} << shift;
+}
+
+[[gnu::target("avx2")]] inline void addKindsOf32(const char* p, int shift, ByteKinds& kinds) {
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    // Signed comparisons: the bytes from 128 up are the negative ones.
+    const __m256i continuations =
+        _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xC0)), block);
+    const __m256i leads =
+        _mm256_and_si256(_mm256_cmpgt_epi8(block, _mm256_set1_epi8(static_cast<char>(0xC1))),
+                         _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xE0)), block));
+    kinds.high |= bitsOf(block, shift);
+    kinds.continuations |= bitsOf(continuations, shift);
+    kinds.leadsOfTwo |= bitsOf(leads, shift);
+}
+
 [[gnu::target("avx2")]] bool isWellFormedUtf8Wide(std::string_view bytes) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    unsigned leadBefore = 0; // the block before ended with a lead of two
-    const __m256i continuationLimit = _mm256_set1_epi8(static_cast<char>(0xC0));
-    const __m256i leadLow = _mm256_set1_epi8(static_cast<char>(0xC1));
-    const __m256i leadLimit = _mm256_set1_epi8(static_cast<char>(0xE0));
-    while (end - p >= 32) {
-        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const auto high = static_cast<unsigned>(_mm256_movemask_epi8(block));
-        if (high == 0 && leadBefore == 0) {
-            p += 32;
-            continue;
-        }
-        // Signed comparisons: the bytes from 128 up are the negative ones.
-        const auto continuations = static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_cmpgt_epi8(continuationLimit, block)));
-        const auto leads = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(
-            _mm256_cmpgt_epi8(block, leadLow), _mm256_cmpgt_epi8(leadLimit, block))));
-        if ((high & ~(continuations | leads)) != 0) {
+    std::uint64_t leadBefore = 0; // the block before ended with a lead of two
+    while (end - p >= 64) {
+        ByteKinds kinds{};
+        addKindsOf32(p, 0, kinds);
+        addKindsOf32(p + 32, 32, kinds);
+        if ((kinds.high & ~(kinds.continuations | kinds.leadsOfTwo)) != 0) {
             const char* from = p - leadBefore;
-            const char* to = p + 32;
+            const char* to = p + 64;
             for (int i = 0; i < 3 && to < end && isContinuation(*to); ++i) {
                 ++to;
             }
@@ -58,11 +71,11 @@ bool isContinuation(char byte) {
             leadBefore = 0;
             continue;
         }
-        if (continuations != ((leads << 1) | leadBefore)) {
+        if (kinds.continuations != ((kinds.leadsOfTwo << 1) | leadBefore)) {
             return false;
         }
-        leadBefore = leads >> 31;
-        p += 32;
+        leadBefore = kinds.leadsOfTwo >> 63;
+        p += 64;
     }
     return simdjson::validate_utf8(p - leadBefore, static_cast<std::size_t>(end - p) + leadBefore);
 }
