@@ -90,14 +90,15 @@ template <TextEncoding Encoding> bool lineEndsBetween(const char* from, const ch
 // is ignored. Between alternatives only the markers matter, so the reading
 // jumps from one to the next, and an alternative whose first byte already
 // rules it out is not read at all.
-template <TextEncoding Encoding, typename Search>
+template <TextEncoding Encoding, typename MarkerCursor>
 [[gnu::always_inline]] inline std::size_t
 findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
     using L = Lines<Encoding>;
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     std::string converted;
-    const char* marker = Search::template findFirstOf<'#', '&', kEndOfFile>(begin, end);
+    MarkerCursor markers(end);
+    const char* marker = markers.next(begin);
     while (!atEnd(marker, end)) {
         if (validation != nullptr && !validation->checkThrough(marker)) {
             return std::string_view::npos; // not UTF-8 after all
@@ -107,10 +108,10 @@ findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* v
             return std::string_view::npos; // an empty alternative that would end the file
         }
         if (!L::mayBegin(matcher, *alternative)) {
-            marker = Search::template findFirstOf<'#', '&', kEndOfFile>(alternative + 1, end);
+            marker = markers.next(alternative + 1);
             while (!atEnd(marker, end) && *marker == '#' &&
                    !lineEndsBetween<Encoding>(alternative + 1, marker)) {
-                marker = Search::template findFirstOf<'#', '&', kEndOfFile>(marker + 1, end);
+                marker = markers.next(marker + 1);
             }
             continue;
         }
@@ -124,8 +125,7 @@ findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* v
             return atEnd(after, end) ? std::string_view::npos
                                      : static_cast<std::size_t>(after - begin);
         }
-        marker = anotherFollows ? alternativeEnd
-                                : Search::template findFirstOf<'#', '&', kEndOfFile>(after, end);
+        marker = anotherFollows ? alternativeEnd : markers.next(after);
     }
     return std::string_view::npos;
 }
@@ -158,14 +158,16 @@ std::string readAnswerLine(std::string_view bytes, std::size_t from, int answer)
 template <TextEncoding Encoding>
 std::size_t findMatchNarrow(std::string_view bytes, AlternativeMatcher& matcher,
                             Utf8Validation* validation) {
-    return findMatch<Encoding, byte_search::NarrowSearch>(bytes, matcher, validation);
+    return findMatch<Encoding, byte_search::NarrowCursor<'#', '&', kEndOfFile>>(bytes, matcher,
+                                                                                validation);
 }
 
 #if defined(__x86_64__)
 template <TextEncoding Encoding>
 [[gnu::target("avx2")]] std::size_t
 findMatchWide(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
-    return findMatch<Encoding, byte_search::WideSearch>(bytes, matcher, validation);
+    return findMatch<Encoding, byte_search::WideCursor<'#', '&', kEndOfFile>>(bytes, matcher,
+                                                                              validation);
 }
 #endif
 
