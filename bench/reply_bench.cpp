@@ -45,7 +45,7 @@ std::string asUtf8WithLf(const std::string& cp1250Text) {
 
 std::string makeDictionary(int entries, Form form = Form::Cp1250CrLf) {
     const auto path =
-        std::filesystem::temp_directory_path() / ("tarabus-bench-" + std::to_string(entries) +
+        std::filesystem::temp_directory_path() / ("tarabus-reply-bench-" + std::to_string(entries) +
                                                   (form == Form::Utf8Lf ? "-utf8" : "") + ".txt");
     if (!std::filesystem::exists(path)) {
         const std::string text = dictionaryText(entries);
