@@ -47,9 +47,9 @@ void LineArchive::clear() {
 }
 
 const LineArchive::Chunk& LineArchive::chunkOf(std::size_t number) const {
-    const auto after =
-        std::upper_bound(m_chunks.begin(), m_chunks.end(), number,
-                         [](std::size_t wanted, const Chunk& chunk) { return wanted < chunk.firstLine; });
+    const auto after = std::upper_bound(
+        m_chunks.begin(), m_chunks.end(), number,
+        [](std::size_t wanted, const Chunk& chunk) { return wanted < chunk.firstLine; });
     return *(after - 1);
 }
 

@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> sampleLines() {
     std::vector<std::string> lines;
     for (int i = 0; i < 5000; ++i) {
-        lines.push_back(i % 7 == 0 ? std::string() : "P: odpov\xC4\x9B\xC4\x8F " + std::to_string(i));
+        lines.push_back(i % 7 == 0 ? std::string()
+                                   : "P: odpov\xC4\x9B\xC4\x8F " + std::to_string(i));
     }
     lines.push_back(std::string(3 * LineArchive::chunkBytes, 'x')); // longer than a block
     lines.push_back("konec");
