@@ -15,8 +15,8 @@ namespace {
 // How many lines the text box itself holds at least, and how many come back
 // from the archive at a time: a few screens, so that the text box's cost
 // per line (its layout) is paid for those only.
-constexpr int keptLines = 1000;
-constexpr int restoredLines = 500;
+constexpr int keptLines = 300;
+constexpr int restoredLines = 300;
 
 bool isTypedCharacter(QChar character) {
     return character.unicode() >= 0x20 && character.unicode() != 0x7F && !character.isSurrogate() &&

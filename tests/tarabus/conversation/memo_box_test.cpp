@@ -47,7 +47,7 @@ private slots:
             QCOMPARE(memo.lineText(number), lineNumber(number));
         }
         QCOMPARE(memo.lineText(5000), QString());
-        QVERIFY(memo.document()->blockCount() <= 2001); // the rest is archived
+        QVERIFY(memo.document()->blockCount() < 1000); // the rest is archived
     }
 
     void scrollingToTheTopBringsEarlierLinesBackUnannounced() {
