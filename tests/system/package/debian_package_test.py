@@ -24,10 +24,10 @@ PLUGINS = ["pluginy/felgrin.exe", "pluginy/tobuna.exe", "pluginy/selvano.exe",
            "pluginy/morvana.exe"]
 EXECUTABLES = ["tarabus"] + PLUGINS
 SOUNDS = [f"zvuky/{name}.wav" for name in ("klep", "skrt", "start", "konec", "gong", "pozor")]
-PROGRAM_FILES = EXECUTABLES + SOUNDS + ["mpegdll.dll", "slovnik.txt", "vtipy.txt",
-                                        "manual/index.htm"]
+PROGRAM_FILES = EXECUTABLES + SOUNDS + ["mpegdll.dll", "libtarabus_sounds.so", "slovnik.txt",
+                                        "vtipy.txt", "manual/index.htm"]
 # Found by dpkg-shlibdeps, plus what the libraries and scripts need at run time.
-DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6network6", "libqt6dbus6",
+DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6dbus6",
            "libmpg123-0", "libout123-0", "libcurl4", "mpg123", "qt6-translations-l10n", "adduser",
            "acl"]
 
