@@ -2,7 +2,8 @@
 // the conversation surface takes (from 100,000 to 200,000 lines) against the
 // line's own text (its characters as UTF-16 and a line break), beside a plain
 // QPlainTextEdit holding the same lines in the same run; and the CPU the main
-// window uses at rest, which must not grow with the conversation.
+// window uses at rest (empty, at 100,000 and at 200,000 lines), which must not
+// grow with the conversation.
 #include "tarabus/conversation/memo_box.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
 
@@ -46,13 +47,13 @@ double cpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The share of one core the event loop takes over two seconds at rest.
+// The share of one core the event loop takes over five seconds at rest.
 double idleCpuPercent() {
     const double start = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     QEventLoop rest;
-    QTimer::singleShot(2000, &rest, &QEventLoop::quit);
+    QTimer::singleShot(5000, &rest, &QEventLoop::quit);
     rest.exec();
     return 100 * (cpuSeconds() - start) / (static_cast<double>(clock.elapsed()) / 1000.0);
 }
@@ -71,6 +72,7 @@ void measure(benchmark::State& state, const std::function<void(const QString&)>&
     const double atFirst = addLines(append, 0);
     state.counters["idle_cpu_percent_100k"] = idleCpuPercent();
     const double atSecond = addLines(append, kLines);
+    state.counters["idle_cpu_percent_200k"] = idleCpuPercent();
     const double textBytes = 2.0 * static_cast<double>(lineNumber(kLines).size() + 1);
     state.counters["MiB_at_100k_lines"] = (atFirst - start) / (1 << 20);
     state.counters["bytes_per_further_line"] = (atSecond - atFirst) / kLines;
