@@ -49,6 +49,11 @@ ParsedCommandLine explainInvocation(const Split& split) {
     if (split.plain.size() != 2) {
         return failure("explain chce soubor slovníku a jednu větu v uvozovkách");
     }
+    if (split.plain[0].empty() || split.plain[1].empty()) {
+        return failure(split.plain[0].empty() ? "jméno souboru je prázdné"
+                                              : "věta je prázdná; na prázdný řádek program "
+                                                "neodpovídá");
+    }
     invocation.path = split.plain[0];
     invocation.sentence = split.plain[1];
     return ParsedCommandLine{invocation, {}};
@@ -60,6 +65,9 @@ ParsedCommandLine singlePathInvocation(Command command, const Split& split, cons
     }
     if (split.plain.size() != 1) {
         return failure(std::string("chybí ") + what + " (nebo je jich víc)");
+    }
+    if (split.plain[0].empty()) {
+        return failure(std::string("chybí ") + what + ": jméno je prázdné");
     }
     return ParsedCommandLine{Invocation{command, split.plain[0], {}, "muz", false}, {}};
 }

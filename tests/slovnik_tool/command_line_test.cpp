@@ -53,6 +53,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithACzechReason) {
         {{"explain", "s.txt", "a", "--muz", "--zena"}, "nejvýš jednu"},
         {{"explain", "s.txt", "a", "--otazniky"}, "neznámá volba"},
         {{"unanswered"}, "chybí složka profily"},
+        {{"check", ""}, "jméno je prázdné"},
+        {{"explain", "", "ahoj"}, "jméno souboru je prázdné"},
+        {{"explain", "s.txt", ""}, "věta je prázdná"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parseCommandLine(c.arguments);
