@@ -65,14 +65,15 @@ public:
     std::vector<Diagnostic> run() {
         const auto& alternatives = m_layout.alternatives();
         std::vector<Shadowers> shadowers(alternatives.size());
+        std::vector<Shadowers> covering(alternatives.size());
         std::vector<std::array<bool, kSettings.size()>> active(alternatives.size());
         for (std::size_t s = 0; s < kSettings.size(); ++s) {
-            findShadowers(s, shadowers, active);
+            findShadowers(s, shadowers, covering, active);
         }
         std::map<std::string, std::size_t> written;
         for (std::size_t i = 0; i < alternatives.size(); ++i) {
-            if (!reportDuplicate(i, written)) {
-                reportShadowed(i, shadowers[i], active[i]);
+            if (!reportDuplicate(i, written) && !reportShadowed(i, shadowers[i], active[i])) {
+                reportRedundant(i, covering[i], active[i]);
             }
         }
         reportSilentEntries(shadowers, active);
@@ -80,7 +81,10 @@ public:
     }
 
 private:
+    // `shadowers`: the earliest alternative of another entry that matches every
+    // sentence the alternative matches; `covering`: the same from any entry.
     void findShadowers(std::size_t s, std::vector<Shadowers>& shadowers,
+                       std::vector<Shadowers>& covering,
                        std::vector<std::array<bool, kSettings.size()>>& active) {
         const Setting setting = kSettings[s];
         const auto& alternatives = m_layout.alternatives();
@@ -88,6 +92,7 @@ private:
         for (std::size_t i = 0; i < alternatives.size(); ++i) {
             const Alternative& alternative = alternatives[i];
             shadowers[i][s] = kNone;
+            covering[i][s] = kNone;
             active[i][s] =
                 canMatch(alternative) && passesGender(alternative.gender, setting.gender);
             if (!active[i][s]) {
@@ -106,6 +111,7 @@ private:
                                                   ? e.first
                                                   : e.ofAnotherEntry;
                     shadowers[i][s] = std::min(shadowers[i][s], other);
+                    covering[i][s] = std::min(covering[i][s], e.first);
                 }
             }
             Earliest& own = earliest[keyOf(words, all, question)];
@@ -138,7 +144,8 @@ private:
         return !inserted;
     }
 
-    void reportShadowed(std::size_t i, const Shadowers& by,
+    // True when it reported anything.
+    bool reportShadowed(std::size_t i, const Shadowers& by,
                         const std::array<bool, kSettings.size()>& active) {
         std::set<std::size_t> distinct(by.begin(), by.end());
         distinct.erase(kNone);
@@ -153,6 +160,28 @@ private:
                                    " nikdy neodpoví" + settingsText(covered, active) +
                                    ": dřív vždy odpoví " + describe(shadower)});
         }
+        return !distinct.empty();
+    }
+
+    // An earlier alternative of the same entry answers all its sentences in
+    // every setting: it changes nothing.
+    void reportRedundant(std::size_t i, const Shadowers& by,
+                         const std::array<bool, kSettings.size()>& active) {
+        std::size_t coveredBy = kNone;
+        for (std::size_t s = 0; s < kSettings.size(); ++s) {
+            if (active[s] && by[s] == kNone) {
+                return;
+            }
+            coveredBy = active[s] ? std::min(coveredBy, by[s]) : coveredBy;
+        }
+        if (coveredBy == kNone) {
+            return;
+        }
+        const Alternative& alternative = m_layout.alternatives()[i];
+        m_found.push_back({m_layout.lineOf(alternative.begin), Severity::Warning,
+                           "alternativa " + quoted(m_layout.textOf(alternative)) +
+                               " je zbytečná: její věty vždy dřív vezme " + describe(coveredBy) +
+                               " z téže položky"});
     }
 
     void reportSilentEntries(const std::vector<Shadowers>& shadowers,
