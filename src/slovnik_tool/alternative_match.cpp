@@ -1,18 +1,19 @@
 #include "slovnik_tool/alternative_match.h"
 
+#include "core/letter_folding.h"
 #include "core/word_splitter.h"
 
 #include <algorithm>
 
 namespace tarabus::slovnik {
-namespace {
-
-constexpr std::size_t kMaxMatchingWords = 5;
-
-} // namespace
-
 SentenceWords sentenceWordsOf(const std::string& engineSentence) {
     return SentenceWords{splitWords(engineSentence), engineSentence.find('?') != std::string::npos};
+}
+
+bool wordCanMatch(const std::string& patternWord) {
+    return std::none_of(patternWord.begin(), patternWord.end(), [](char byte) {
+        return (byte >= 'A' && byte <= 'Z') || foldLetter(byte) != byte;
+    });
 }
 
 bool passesGender(GenderMark gender, const std::string& pohlaviUzivatele) {

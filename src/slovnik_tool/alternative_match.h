@@ -8,6 +8,9 @@
 
 namespace tarabus::slovnik {
 
+// An alternative of more words never matches.
+inline constexpr std::size_t kMaxMatchingWords = 5;
+
 // A sentence as the engine compares it: its words and its question mark.
 struct SentenceWords {
     std::vector<std::string> words;
@@ -24,6 +27,10 @@ struct MatchResult {
     std::string missingWord; // for MissingWord
     bool matches() const { return mismatch == Mismatch::None; }
 };
+
+// False for a pattern word with a capital or a folded Czech letter: the
+// sentence reaches the comparison lower-cased and folded, so it never holds one.
+bool wordCanMatch(const std::string& patternWord);
 
 // Whether the user's gender setting lets the engine try an alternative.
 bool passesGender(GenderMark gender, const std::string& pohlaviUzivatele);

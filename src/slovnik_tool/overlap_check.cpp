@@ -1,6 +1,5 @@
 #include "slovnik_tool/overlap_check.h"
 
-#include "core/letter_folding.h"
 #include "slovnik_tool/alternative_match.h"
 
 #include <algorithm>
@@ -13,8 +12,6 @@
 
 namespace tarabus::slovnik {
 namespace {
-
-constexpr std::size_t kMaxMatchingWords = 5;
 
 struct Setting {
     const char* gender;
@@ -30,11 +27,7 @@ bool canMatch(const Alternative& alternative) {
     if (alternative.wordCount > kMaxMatchingWords) {
         return false;
     }
-    return std::none_of(alternative.words.begin(), alternative.words.end(), [](const auto& word) {
-        return std::any_of(word.begin(), word.end(), [](char byte) {
-            return (byte >= 'A' && byte <= 'Z') || foldLetter(byte) != byte;
-        });
-    });
+    return std::all_of(alternative.words.begin(), alternative.words.end(), wordCanMatch);
 }
 
 std::vector<std::string> distinctWords(const Alternative& alternative) {

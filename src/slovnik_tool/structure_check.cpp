@@ -1,14 +1,12 @@
 #include "slovnik_tool/structure_check.h"
 
-#include "core/letter_folding.h"
+#include "slovnik_tool/alternative_match.h"
 
 #include <algorithm>
 #include <string>
 
 namespace tarabus::slovnik {
 namespace {
-
-constexpr std::size_t kMaxMatchingWords = 5;
 
 class StructureCheck {
 public:
@@ -117,7 +115,7 @@ private:
                        " slov: odpovídá jen alternativa s nejvýš pěti slovy");
         }
         for (const std::string& word : words) {
-            if (neverMatches(word)) {
+            if (!wordCanMatch(word)) {
                 report(alternative.begin, Severity::Warning,
                        "slovo " + quoted(word) + " v alternativě " + shown +
                            " nikdy nenajde shodu: věty se porovnávají malými písmeny bez "
@@ -125,12 +123,6 @@ private:
                 return;
             }
         }
-    }
-
-    static bool neverMatches(const std::string& word) {
-        return std::any_of(word.begin(), word.end(), [](char byte) {
-            return (byte >= 'A' && byte <= 'Z') || foldLetter(byte) != byte;
-        });
     }
 
     void checkAnswers(const Entry& entry, const std::vector<int>& entryLines) {
