@@ -61,8 +61,13 @@ public:
     }
 
 private:
+    // The alternative with its entry, which is named by its first alternative.
     std::string where(const Alternative& alternative) const {
-        return "alternativa " + quoted(m_layout.textOf(alternative)) + " na řádku " +
+        const Entry& entry = m_layout.entries()[alternative.entry];
+        const Alternative& first = m_layout.alternatives()[entry.firstAlternative];
+        return "položka " + quoted(m_layout.textOf(first)) + " z řádku " +
+               std::to_string(m_layout.lineOf(entry.marker)) + ", alternativa " +
+               quoted(m_layout.textOf(alternative)) + " na řádku " +
                std::to_string(m_layout.lineOf(alternative.begin));
     }
 
