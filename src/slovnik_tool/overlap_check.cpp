@@ -173,8 +173,9 @@ private:
         const Alternative& alternative = m_layout.alternatives()[i];
         m_found.push_back({m_layout.lineOf(alternative.begin), Severity::Warning,
                            "alternativa " + quoted(m_layout.textOf(alternative)) +
-                               " je zbytečná: její věty vždy dřív vezme " + describe(coveredBy) +
-                               " z téže položky"});
+                               " je zbytečná: všechny její věty dřív vezme alternativa téže "
+                               "položky " +
+                               describe(coveredBy)});
     }
 
     void reportSilentEntries(const std::vector<Shadowers>& shadowers,

@@ -93,7 +93,9 @@ const CheckCase kCases[] = {
      {{1, kWarning, "tu už je"}}},
     {"a longer alternative after a shorter one of its entry",
      "#udelej&udelej mi&jak se mas?&jak se mas\r\nA\r\nB\r\nC\r\n",
-     {{1, kWarning, "„udelej mi“ je zbytečná: její věty vždy dřív vezme „udelej“ z řádku 1"}}},
+     {{1, kWarning,
+       "„udelej mi“ je zbytečná: všechny její věty dřív vezme alternativa téže "
+       "položky „udelej“ z řádku 1"}}},
     {"gendered twins do not hide each other",
      "#ahoj_\r\nA\r\nB\r\nC\r\n#ahoj-\r\nD\r\nE\r\nF\r\n",
      {}},
