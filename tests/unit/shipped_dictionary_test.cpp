@@ -335,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Není mi zima", kMan, "nejsem unaveny"},
         SentenceCase{"Nejsi chytrý", kWoman, "nejsi chytry"},
         SentenceCase{"Nesvítí slunce", kMan, "nesviti slunce"},
+        SentenceCase{"Nechci jít do školy", kWoman, "nechci do skoly"},
+        SentenceCase{"Nepiju pivo", kMan, "nejsem unaveny"},
         // A pattern word inside an unrelated phrase does not take its topic.
         SentenceCase{"Nic se nestalo", kWoman, "to nevadi"},
         SentenceCase{"To nebyl vtip", kMan, "to nebyl vtip"},
@@ -361,6 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Odpověz mi!", kWoman, "udelej"},
         // Only the bare word closes the program; the rest hears how to.
         SentenceCase{"Konec!", kMan, "konec"}, SentenceCase{"Už je konec.", kWoman, "konec"},
+        SentenceCase{"Ahoj, jdu pryč", kMan, "na shledanou"},
         // With NepouzivatOtazniky on, a statement and a question alike.
         SentenceCase{"Konec?", kWomanWithoutQuestionMarks, "konec"},
         SentenceCase{"Ty jsi blbej", kManWithoutQuestionMarks, "jsi blbej?"},
@@ -375,8 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A farewell to a sentence that does not close the window tells how to
 // close it: only the bare word "konec" does.
 TEST(ShippedDictionaryFarewells, NameTheWordThatClosesTheProgram) {
-    const char* farewells[] = {"Konec!",    "Už je konec.", "Konec?",   "Na shledanou",
-                               "Musím jít", "Dobrou noc",   "Jdu spát", "Uvidíme se"};
+    const char* farewells[] = {"Konec!",    "Už je konec.",  "Konec?",   "Na shledanou",
+                               "Musím jít", "Dobrou noc",    "Jdu spát", "Uvidíme se",
+                               "Končím",    "Ahoj, jdu pryč"};
     for (const char* sentence : farewells) {
         for (const ReplySettings& settings : {kMan, kWoman, kWomanWithoutQuestionMarks}) {
             RandomGenerator random(5);
