@@ -1,5 +1,5 @@
 #include "slovnik_tool/commands.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>

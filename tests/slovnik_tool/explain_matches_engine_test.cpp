@@ -1,7 +1,7 @@
 #include "core/reply_engine.h"
 #include "slovnik_tool/dictionary_source.h"
 #include "slovnik_tool/sentence_explainer.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/stock_replies.h"
 #include "slovnik_tool/commands.h"
 #include "slovnik_tool/unanswered_sentences.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
