@@ -4,8 +4,7 @@ namespace tarabus::slovnik {
 
 DictionarySource readDictionarySource(std::string_view fileBytes) {
     const TextEncoding encoding = detectTextEncoding(fileBytes);
-    const bool byteOrderMark =
-        encoding == TextEncoding::Utf8 && fileBytes.starts_with("\xEF\xBB\xBF");
+    const bool byteOrderMark = withoutByteOrderMark(fileBytes).size() != fileBytes.size();
     return DictionarySource{encoding, byteOrderMark,
                             DictionaryLayout(toCp1250Text(fileBytes, encoding))};
 }

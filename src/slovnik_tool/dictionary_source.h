@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/text_encoding.h"
 #include "slovnik_tool/dictionary_layout.h"
-#include "slovnik_tool/text_encoding_shim.h"
 
 #include <string>
 #include <string_view>

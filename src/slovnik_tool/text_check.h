@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/text_encoding.h"
 #include "slovnik_tool/diagnostic.h"
 #include "slovnik_tool/dictionary_layout.h"
-#include "slovnik_tool/text_encoding_shim.h"
 
 #include <string_view>
 #include <vector>
