@@ -342,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"To nebyl vtip", kMan, "to nebyl vtip"},
         SentenceCase{"To není vtipné", kWoman, "to nebyl vtip"},
         SentenceCase{"Mám zpoždění", kMan, "mam zpozdeni"},
+        SentenceCase{"Přijdu za chvíli", kWoman, "za chvili"},
         SentenceCase{"Konec školy!", kWoman, "konec skoly"},
         SentenceCase{"Sbírám známky", kMan, "sbiram"},
         // Questions about the program itself.
