@@ -27,9 +27,15 @@ TForm1::TForm1(const MailEndpoints& endpoints, MessageBoxes& boxes, QWidget* par
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Memo1->setObjectName(QStringLiteral("Memo1"));
     m_Memo1->setMinimumSize(185, 129);
+    // The caption names the note for a screen reader.
+    m_Label1->setBuddy(m_Memo1);
+    m_Memo1->setAccessibleDescription(
+        QStringLiteral("Nepovinná zpráva, která se pošle autorovi spolu se záznamem chyb."));
     // Tab goes on to the button, as in a dialog; Enter starts a new line.
     m_Memo1->setTabChangesFocus(true);
     m_Button1->setObjectName(QStringLiteral("Button1"));
+    m_Button1->setAccessibleDescription(
+        QStringLiteral("Pošle autorovi e-mailem záznam chyb programu Tarabus."));
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

@@ -40,8 +40,9 @@ TwndSvetoveCasy::TwndSvetoveCasy(QWidget* parent) : QWidget(parent) {
     grid->setHorizontalSpacing(18);
     int row = 0;
     for (const City& city : worldCities()) {
-        CityRow cityRow{timeLabel(city.zoneId, this), dateLabel(city.zoneId, this)};
+        // Made before its values, so a screen reader reads the city first.
         grid->addWidget(plugin_look::newCaption(city.name, this), row, 0);
+        CityRow cityRow{timeLabel(city.zoneId, this), dateLabel(city.zoneId, this)};
         grid->addWidget(cityRow.time, row, 1);
         grid->addWidget(cityRow.date, row, 2);
         m_rows.push_back(cityRow);

@@ -57,6 +57,10 @@ TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
                               {QStringLiteral("Mbit/s"), SpeedUnit::MegabitsPerSecond}},
                              SpeedUnit::MegabitsPerSecond, this);
 
+    // A unit box shows only its unit; its name says which number it belongs to.
+    m_comboVelikost->setAccessibleName(QStringLiteral("Jednotka velikosti souboru"));
+    m_comboRychlost->setAccessibleName(QStringLiteral("Jednotka rychlosti linky"));
+
     m_btnSpocitat = new QPushButton(QStringLiteral("&Spočítat"), this);
     m_btnSpocitat->setObjectName(QStringLiteral("btnSpocitat"));
     m_btnSpocitat->setDefault(true);
@@ -82,10 +86,12 @@ TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
     units->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(plugin_look::newCaption(QStringLiteral("Velikost souboru:"), this), 0, 0);
+    grid->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Velikost souboru:"), *m_editVelikost),
+                    0, 0);
     grid->addWidget(m_editVelikost, 0, 1);
     grid->addWidget(m_comboVelikost, 0, 2);
-    grid->addWidget(plugin_look::newCaption(QStringLiteral("Rychlost linky:"), this), 1, 0);
+    grid->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Rychlost linky:"), *m_editRychlost),
+                    1, 0);
     grid->addWidget(m_editRychlost, 1, 1);
     grid->addWidget(m_comboRychlost, 1, 2);
     grid->addWidget(m_btnSpocitat, 2, 1, 1, 2);

@@ -25,12 +25,6 @@ std::u16string fromEdit(const QLineEdit& edit) {
     return edit.text().trimmed().toStdU16String();
 }
 
-QLabel* captionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    plugin_look::makeCaption(*label);
-    return label;
-}
-
 bool matches(const Contact& contact, const QString& filter) {
     for (const std::u16string* field : {&contact.name, &contact.phone, &contact.email}) {
         if (toQString(*field).contains(filter, Qt::CaseInsensitive)) {
@@ -66,6 +60,7 @@ void TwndAdresar::buildControls() {
 
     m_listKontakty = new QTreeWidget(this);
     m_listKontakty->setObjectName(QStringLiteral("listKontakty"));
+    m_listKontakty->setAccessibleName(QStringLiteral("Kontakty"));
     m_listKontakty->setHeaderLabels(
         {QStringLiteral("Jméno"), QStringLiteral("Telefon"), QStringLiteral("E-mail")});
     m_listKontakty->setRootIsDecorated(false);
@@ -93,13 +88,15 @@ void TwndAdresar::buildControls() {
     plugin_look::makeValue(*m_lblZprava);
 
     auto* search = new QHBoxLayout;
-    search->addWidget(captionLabel(QStringLiteral("Hledat:"), this));
+    search->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Hledat:"), *m_editHledat));
     search->addWidget(m_editHledat);
 
     auto* fields = new QFormLayout;
-    fields->addRow(captionLabel(QStringLiteral("Jméno:"), this), m_editJmeno);
-    fields->addRow(captionLabel(QStringLiteral("Telefon:"), this), m_editTelefon);
-    fields->addRow(captionLabel(QStringLiteral("E-mail:"), this), m_editEmail);
+    fields->addRow(plugin_look::newCaptionOf(QStringLiteral("&Jméno:"), *m_editJmeno), m_editJmeno);
+    fields->addRow(plugin_look::newCaptionOf(QStringLiteral("&Telefon:"), *m_editTelefon),
+                   m_editTelefon);
+    fields->addRow(plugin_look::newCaptionOf(QStringLiteral("E-&mail:"), *m_editEmail),
+                   m_editEmail);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_btnPridat, m_btnZmenit, m_btnSmazat, m_btnNovy}) {
