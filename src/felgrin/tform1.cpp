@@ -27,8 +27,9 @@ TForm1::TForm1(const MailEndpoints& endpoints, MessageBoxes& boxes, QWidget* par
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Memo1->setObjectName(QStringLiteral("Memo1"));
     m_Memo1->setMinimumSize(185, 129);
-    // The caption names the note for a screen reader.
+    // A text box takes no name from its caption on the accessibility bus.
     m_Label1->setBuddy(m_Memo1);
+    m_Memo1->setAccessibleName(QStringLiteral("Zpráva autorovi"));
     m_Memo1->setAccessibleDescription(
         QStringLiteral("Nepovinná zpráva, která se pošle autorovi spolu se záznamem chyb."));
     // Tab goes on to the button, as in a dialog; Enter starts a new line.

@@ -86,8 +86,8 @@ TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
     units->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Velikost souboru:"), *m_editVelikost),
-                    0, 0);
+    grid->addWidget(
+        plugin_look::newCaptionOf(QStringLiteral("&Velikost souboru:"), *m_editVelikost), 0, 0);
     grid->addWidget(m_editVelikost, 0, 1);
     grid->addWidget(m_comboVelikost, 0, 2);
     grid->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Rychlost linky:"), *m_editRychlost),

@@ -1,7 +1,7 @@
 #include "plugins/tobuna/twnd_adresar.h"
 
-#include "plugins/tobuna/contact_check.h"
 #include "plugins/common/plugin_look.h"
+#include "plugins/tobuna/contact_check.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -99,7 +99,8 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
     }
     if (event->modifiers() & Qt::ControlModifier &&
         (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
         event->accept();
         return;
     }

@@ -45,6 +45,8 @@ void TwndPrihlaseni::buildDialog() {
     QLabel* caption = addLabel(*this, "Label1", QStringLiteral("Seznam uživatelů:"), 24, 8);
     m_listUzivatele = new QListWidget(this);
     caption->setBuddy(m_listUzivatele);
+    // A list takes no name from its caption on the accessibility bus.
+    m_listUzivatele->setAccessibleName(QStringLiteral("Seznam uživatelů"));
     m_listUzivatele->setObjectName(QStringLiteral("listUzivatele"));
     m_listUzivatele->setGeometry(24, 24, 193, 129);
     m_listUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);

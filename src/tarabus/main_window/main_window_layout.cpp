@@ -107,12 +107,12 @@ MainWindowControls layOutMainWindow(QWidget& client) {
     controls.memoBox = addMemoBox(client);
     controls.lblPrehravac =
         addLabel(client, "lblPrehravac", 64, 304, QStringLiteral("Hudební přehrávač"), kYellow);
-    controls.btnPlay = addButton(client, "btnPlay", QRect(53, 320, 25, 22),
-                                 QStringLiteral("Přehrát hudbu"));
-    controls.btnStop = addButton(client, "btnStop", QRect(81, 320, 23, 22),
-                                 QStringLiteral("Zastavit hudbu"));
-    controls.btnOtevrit = addButton(client, "btnOtevrit", QRect(112, 320, 57, 22),
-                                    QStringLiteral("Otevřít"));
+    controls.btnPlay =
+        addButton(client, "btnPlay", QRect(53, 320, 25, 22), QStringLiteral("Přehrát hudbu"));
+    controls.btnStop =
+        addButton(client, "btnStop", QRect(81, 320, 23, 22), QStringLiteral("Zastavit hudbu"));
+    controls.btnOtevrit =
+        addButton(client, "btnOtevrit", QRect(112, 320, 57, 22), QStringLiteral("Otevřít"));
     // Alt+E opens the dialog from anywhere in the window.
     controls.btnOtevrit->setText(QStringLiteral("Ot&evřít"));
     const QString openHint =

@@ -130,10 +130,9 @@ void layOutBackgroundFrame(QDialog& dialog, SettingsDialogControls& c) {
                     "btnZmenaBarvyAplikace", QStringLiteral("barvu pozadí aplikace"), 232, 11);
     c.lblBarvaAplikace = application.swatch;
     c.btnZmenaBarvyAplikace = application.button;
-    const ColorRow box =
-        addColorRow(*frame, "Label5", QStringLiteral("Barva pozadí boxu, do kterého se píše:"),
-                    "lblBarvaBoxu", "btnZmenaBarvyBoxu",
-                    QStringLiteral("barvu pozadí boxu, do kterého se píše"), 232, 35);
+    const ColorRow box = addColorRow(
+        *frame, "Label5", QStringLiteral("Barva pozadí boxu, do kterého se píše:"), "lblBarvaBoxu",
+        "btnZmenaBarvyBoxu", QStringLiteral("barvu pozadí boxu, do kterého se píše"), 232, 35);
     c.lblBarvaBoxu = box.swatch;
     c.btnZmenaBarvyBoxu = box.button;
 }

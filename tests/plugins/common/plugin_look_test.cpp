@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
-
 #include <cmath>
 
 namespace {

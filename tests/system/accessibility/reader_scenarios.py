@@ -103,8 +103,10 @@ class TarabusSession:
         typed = [event for event in told if not is_line(event, reply)]
         inserted = [event.text for event in typed if event.kind == "insert"]
         assert inserted == list("ahojx"), f"typing \"ahojx\" and Backspace told {typed}"
-        deleted = [event.text for event in typed if event.kind == "delete"]
-        assert deleted in ([], ["x"]), f"Backspace told {typed}"
+        # The removed letter itself is not known once it is gone: Qt tells a
+        # blank of its length.
+        deleted = [len(event.text) for event in typed if event.kind == "delete"]
+        assert deleted in ([], [1]), f"Backspace told {typed}"
 
     def program_lines(self, _):
         """Every line the computer writes, as the log has it, arrives in one
