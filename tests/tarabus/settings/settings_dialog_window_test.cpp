@@ -213,6 +213,16 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
+    void aSwatchTellsItsColourInNumbers() {
+        d->open();
+        d->harness.colorDialogs.answer = QColor(1, 20, 255);
+        d->click("btnZmenaBarvyBoxu");
+        QAccessibleInterface* swatch =
+            QAccessible::queryAccessibleInterface(&d->control<QWidget>("lblBarvaBoxu"));
+        QCOMPARE(swatch->text(QAccessible::Name),
+                 QStringLiteral("Barva: červená 1, zelená 20, modrá 255"));
+    }
+
     void theGenderChoiceIsAGroup() {
         d->open();
         QAccessibleInterface* man =
