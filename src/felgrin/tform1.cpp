@@ -1,5 +1,7 @@
 #include "felgrin/tform1.h"
 
+#include "accessible_role/accessible_role.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,8 @@ TForm1::TForm1(const MailEndpoints& endpoints, MessageBoxes& boxes, QWidget* par
       m_Label1(new QLabel(QStringLiteral("Zpráva autorovi: (nemusíte vyplňovat)"), this)),
       m_Memo1(new QPlainTextEdit(this)),
       m_Button1(new QPushButton(QStringLiteral("Pošli chyby"), this)) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Poslání chyb"));
     m_Label1->setObjectName(QStringLiteral("Label1"));

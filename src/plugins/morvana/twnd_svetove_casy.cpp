@@ -1,5 +1,6 @@
 #include "plugins/morvana/twnd_svetove_casy.h"
 
+#include "accessible_role/accessible_role.h"
 #include "plugins/common/plugin_look.h"
 #include "plugins/morvana/city_time.h"
 #include "plugins/morvana/world_cities.h"
@@ -33,6 +34,8 @@ QLabel* dateLabel(const QByteArray& zoneId, QWidget* parent) {
 } // namespace
 
 TwndSvetoveCasy::TwndSvetoveCasy(QWidget* parent) : QWidget(parent) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("wndSvetoveCasy"));
     setWindowTitle(QStringLiteral("Světové časy"));
 

@@ -1,5 +1,6 @@
 #include "plugins/selvano/twnd_doba_stahovani.h"
 
+#include "accessible_role/accessible_role.h"
 #include "plugins/common/plugin_look.h"
 #include "plugins/selvano/download_answer.h"
 
@@ -40,6 +41,8 @@ template <typename Unit> Unit chosenUnit(const QComboBox& combo) {
 } // namespace
 
 TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("wndDobaStahovani"));
     setWindowTitle(QStringLiteral("Výpočet doby stahování"));
 

@@ -1,5 +1,6 @@
 #include "plugins/tobuna/twnd_adresar.h"
 
+#include "accessible_role/accessible_role.h"
 #include "plugins/common/plugin_look.h"
 #include "plugins/tobuna/contact_check.h"
 
@@ -47,6 +48,8 @@ bool TwndAdresar::askWithMessageBox(QWidget* parent, const QString& question) {
 
 TwndAdresar::TwndAdresar(AddressBookFile file, Confirmation confirm, QWidget* parent)
     : QWidget(parent), m_file(std::move(file)), m_confirm(std::move(confirm)) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("wndAdresar"));
     setWindowTitle(QStringLiteral("Adresář"));
     buildControls();

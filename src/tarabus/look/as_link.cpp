@@ -1,7 +1,7 @@
 #include "tarabus/look/as_link.h"
 
+#include "accessible_role/accessible_role.h"
 #include "platform/shell.h"
-#include "tarabus/look/accessible_role.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,7 +19,7 @@ TASLink::TASLink(const QString& text, const QString& scheme, platform::Shell& sh
     setTextColor(Qt::black);
     adjustSize();
     setFocusPolicy(Qt::TabFocus);
-    registerAccessibleRole(metaObject()->className(), QAccessible::Link);
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Link);
     setAccessibleName(text);
     setAccessibleDescription(QStringLiteral("Otevře ") + address());
 }

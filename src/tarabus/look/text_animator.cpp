@@ -1,6 +1,6 @@
 #include "tarabus/look/text_animator.h"
 
-#include "tarabus/look/accessible_role.h"
+#include "accessible_role/accessible_role.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -40,7 +40,7 @@ TTextAnimator::TTextAnimator(const QString& caption, const QFont& font, QColor s
     connect(m_tmrAnimace, &QTimer::timeout, this, &TTextAnimator::tmrAnimaceTimer);
     resize(sizeHint());
     // The letters are painted one by one; a screen reader reads the caption.
-    registerAccessibleRole(metaObject()->className(), QAccessible::StaticText);
+    accessible_role::registerRole(metaObject()->className(), QAccessible::StaticText);
     setAccessibleName(caption);
 }
 

@@ -1,6 +1,6 @@
 #include "tarabus/look/tri_d_label.h"
 
-#include "tarabus/look/accessible_role.h"
+#include "accessible_role/accessible_role.h"
 
 #include <QPainter>
 
@@ -19,7 +19,7 @@ TTriDLabel::TTriDLabel(QWidget* parent, int offset) : QFrame(parent), m_offset(o
     // The frame is drawn around the contents, so the margins make the face.
     setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth + m_offset, kBevelWidth + m_offset);
     // A screen reader meets the frame as the group of the controls on it.
-    registerAccessibleRole(metaObject()->className(), QAccessible::Grouping);
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Grouping);
 }
 
 // The painted caption is also the group's accessible name.

@@ -8,6 +8,8 @@ name each control that breaks them.
   question.
 - A shown control that paints its own content has a name, or the screen
   reader finds nothing there at all.
+- The window itself is a frame or a dialog, which a screen reader announces
+  as a window with its title.
 """
 
 import pyatspi
@@ -21,6 +23,7 @@ INTERACTIVE_ROLES = {
     pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
     pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_MENU,
 }
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
 # Roles of a plain widget that draws its content itself.
 PAINTED_ROLES = {pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_CANVAS,
                  pyatspi.ROLE_PANEL, pyatspi.ROLE_DRAWING_AREA}
@@ -64,6 +67,8 @@ def problems(window):
             visit(child, ancestors + [accessible], child_index,
                   inside_control or role in INTERACTIVE_ROLES)
 
+    if window.getRole() not in WINDOW_ROLES:
+        found.append("not a window: " + _describe(window))
     visit(window, [], 0, False)
     return found
 

@@ -1,11 +1,11 @@
-#include "tarabus/look/accessible_role.h"
+#include "accessible_role/accessible_role.h"
 
 #include <QAccessibleWidget>
 #include <QByteArray>
 #include <QHash>
 #include <QWidget>
 
-namespace tarabus {
+namespace accessible_role {
 namespace {
 
 QHash<QByteArray, QAccessible::Role>& registeredRoles() {
@@ -23,7 +23,7 @@ QAccessibleInterface* accessibleWithRole(const QString& className, QObject* obje
 
 } // namespace
 
-void registerAccessibleRole(const char* className, QAccessible::Role role) {
+void registerRole(const char* className, QAccessible::Role role) {
     static const bool installed = [] {
         QAccessible::installFactory(&accessibleWithRole);
         return true;
@@ -32,4 +32,4 @@ void registerAccessibleRole(const char* className, QAccessible::Role role) {
     registeredRoles().insert(QByteArray(className), role);
 }
 
-} // namespace tarabus
+} // namespace accessible_role
