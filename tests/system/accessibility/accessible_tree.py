@@ -72,15 +72,3 @@ def problems(window):
     visit(window, [], 0, False)
     return found
 
-
-def find(window, role, name):
-    """The first shown descendant of `window` with `role` and `name`, or None."""
-    def visit(accessible):
-        if accessible.getRole() == role and accessible.name == name:
-            return accessible
-        for _, child in _children(accessible):
-            hit = visit(child)
-            if hit is not None:
-                return hit
-        return None
-    return visit(window)

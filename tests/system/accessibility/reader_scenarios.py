@@ -1,7 +1,6 @@
 """What a screen reader finds in each window of the installed programs and
 what it is told while the user converses."""
 
-import os
 import subprocess
 
 import accessible_tree
@@ -60,6 +59,7 @@ class TarabusSession:
         self.reader = reader
         self.installation = installation
         self.program = RunningProgram(desktop, installation)
+        self.login = None
 
     def steps(self):
         return [
@@ -97,10 +97,13 @@ class TarabusSession:
         self.reader.settle()
         before = len(self.reader.text_events_of(self.program.pid))
         self.program.say(USER, ["ahojx", "<BackSpace>"], "ahoj")
-        self.reader.settle()
+        reply = self.computer_lines_after("C: ahoj")[0]
+        # The bus keeps the order of one program's events: once the reply is
+        # told, so is the typing before it.
+        self.wait_until_told([reply])
         told = self.reader.text_events_of(self.program.pid)[before:]
-        reply = self.lines_after("C: ahoj")[0]
-        typed = [event for event in told if not is_line(event, reply)]
+        lines = self.computer_lines_after(" ")  # a wake-up may come before the typing
+        typed = [event for event in told if not any(is_line(event, line) for line in lines)]
         inserted = [event.text for event in typed if event.kind == "insert"]
         assert inserted == list("ahojx"), f"typing \"ahojx\" and Backspace told {typed}"
         # The removed letter itself is not known once it is gone: Qt tells a
@@ -109,20 +112,27 @@ class TarabusSession:
         assert deleted in ([], [1]), f"Backspace told {typed}"
 
     def program_lines(self, _):
-        """Every line the computer writes, as the log has it, arrives in one
-        insertion that holds the whole line."""
-        wait_until(lambda: len(self.lines_after("C: ahoj")) >= 2,
+        """Every line the computer writes, as the log has it (the joke at
+        login, the reply, a wake-up line), arrives in one insertion that holds
+        the whole line."""
+        wait_until(lambda: len(self.computer_lines_after("C: ahoj")) >= 2,
                    f"a wake-up line after {WAKE_UP_SECONDS} idle seconds")
-        self.reader.settle()
-        told = self.reader.text_events_of(self.program.pid)
-        lines = [line[3:] for line in self.program.log(USER) if line.startswith("P: ")]
+        lines = self.computer_lines_after(" ")
         assert len(lines) >= 3, f"the log has only {lines} from the computer"
-        for line in lines:
-            assert any(is_line(event, line) for event in told), \
-                f"no insertion told the line {line!r}; told: {told}"
+        self.wait_until_told(lines)
 
-    def lines_after(self, line):
-        """The computer's log lines after `line`, without their "P: "."""
+    def wait_until_told(self, lines):
+        def untold():
+            told = self.reader.text_events_of(self.program.pid)
+            return [line for line in lines if not any(is_line(event, line) for event in told)]
+        try:
+            self.reader.wait_until(lambda: not untold(), "the computer's lines on the bus")
+        except AssertionError:
+            raise AssertionError(f"no insertion told {untold()}; told: "
+                                 f"{self.reader.text_events_of(self.program.pid)}") from None
+
+    def computer_lines_after(self, line):
+        """The computer's log lines after the first `line`, without their "P: "."""
         log = self.program.log(USER)
         return [later[3:] for later in log[log.index(line) + 1:] if later.startswith("P: ")]
 
