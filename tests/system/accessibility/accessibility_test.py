@@ -20,9 +20,10 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-from accessibility_bus import AccessibilityBus, AccessibilityUnavailable, ScreenReader  # noqa: E402
+from accessibility_bus import AccessibilityBus, AccessibilityUnavailable  # noqa: E402
 from desktop import Desktop, DesktopUnavailable, missing_tools  # noqa: E402
 from desktop_session_test import SKIPPED, Results  # noqa: E402
+from screen_reader import ScreenReader  # noqa: E402
 
 
 def start(folder):
