@@ -1,7 +1,8 @@
-"""The installed package used as a person uses it: /usr/bin/tarabus started
-by a member of the group on a private X desktop, a user created or chosen in
-the login dialog, a sentence said and the conversation ended with "konec".
-The steps are the desktop session test's own (tests/system/desktop)."""
+"""The installed package used as a person uses it, by a member of the group
+on a private X desktop: /usr/bin/tarabus started, a user created or chosen in
+the login dialog, a sentence said and the conversation ended with "konec";
+and a contact added in the address book. The steps are the desktop session
+test's own (tests/system/desktop)."""
 import os
 import pathlib
 import pwd
@@ -14,6 +15,8 @@ from desktop import Desktop, DesktopUnavailable, missing_tools, wait_until  # no
 from installation import MAIN_TITLE, Installation  # noqa: E402
 from package_test_support import LAUNCHER, PROGRAM_FOLDER, as_user  # noqa: E402
 from running_program import HEADER_START, RunningProgram  # noqa: E402
+
+ADDRESS_BOOK_TITLE = "Adresář"
 
 
 def start_desktop(folder):
@@ -43,12 +46,15 @@ class PackageInstallation(Installation):
             os.makedirs(path, mode=mode)
             os.chown(path, account.pw_uid, account.pw_gid)
 
-    def start(self):
+    def environment(self):
+        """Only what a desktop session gives: nothing of the test's own."""
         no_bus = "unix:path=" + os.path.join(self.runtime, "no-bus")
-        environment = dict(PATH="/usr/bin:/bin", DISPLAY=self.display, HOME=self.home,
-                           XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8",
-                           QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS=no_bus)
-        return subprocess.Popen([LAUNCHER], env=environment, stdin=subprocess.DEVNULL,
+        return dict(PATH="/usr/bin:/bin", DISPLAY=self.display, HOME=self.home,
+                    XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                    DBUS_SESSION_BUS_ADDRESS=no_bus)
+
+    def start(self, program=LAUNCHER):
+        return subprocess.Popen([program], env=self.environment(), stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 **as_user(self.member))
 
@@ -78,3 +84,21 @@ def converse(desktop, installation, name, new_user):
 
 def sessions_in(lines):
     return sum(1 for line in lines if line.startswith(HEADER_START))
+
+
+def add_contact(desktop, installation, name):
+    """Starts the address book, types NAME into its name field and presses
+    "Přidat"; returns the member's own adresar.txt once it holds a line."""
+    book = pathlib.Path(installation.home, ".local/share/Tarabus/Adresář/adresar.txt")
+    process = installation.start(PROGRAM_FOLDER + "/pluginy/tobuna.exe")
+    try:
+        window = desktop.wait_for_window(process.pid, ADDRESS_BOOK_TITLE)
+        desktop.key(window, "Tab", "Tab")  # from the search field over the list to the name
+        desktop.type(window, name)
+        desktop.key(window, "alt+p")
+        wait_until(lambda: book.is_file() and book.read_bytes().endswith(b"\r\n"),
+                   f"a contact in {book}")
+        return book.read_bytes()
+    finally:
+        process.kill()
+        process.wait()

@@ -35,7 +35,8 @@ USER_DATA_LINKS = {
     PROGRAM_FOLDER + "/profily": DATA_FOLDER + "/profily",
     PROGRAM_FOLDER + "/ErrorLog.txt": DATA_FOLDER + "/ErrorLog.txt",
 }
-LINKS = {**LAUNCHER_LINK, **USER_DATA_LINKS}
+MAIL_SETTINGS_LINK = {PROGRAM_FOLDER + "/pluginy/felgrin.ini": "/etc/tarabus/felgrin.ini"}
+LINKS = {**LAUNCHER_LINK, **USER_DATA_LINKS, **MAIL_SETTINGS_LINK}
 
 
 class Results:

@@ -15,7 +15,7 @@ import stat
 import tempfile
 
 import previous_layout
-from installed_session import PackageInstallation, converse, start_desktop
+from installed_session import PackageInstallation, add_contact, converse, start_desktop
 from package_test_support import (DATA_FOLDER, DESKTOP_FILES, DOCUMENTS_FOLDER, GROUP, LAUNCHER,
                                   MANUAL_PAGES, OLD_DATA_FOLDER, OLD_PROGRAM_FOLDER,
                                   PROGRAM_FOLDER, SHARED_FILES_FOLDER, as_user, run)
@@ -64,6 +64,7 @@ def new_installation(results, package, desktop, sessions):
     check_sharing(results, *MEMBERS)
     if desktop is not None:
         check_session(results, desktop, sessions, MEMBERS[0], new_user=True)
+        check_address_book(results, desktop, sessions, MEMBERS[1])
     users_data = snapshot(DATA_FOLDER)
     check_removal(results)
     return users_data
@@ -215,6 +216,16 @@ def check_session(results, desktop, sessions, member, new_user):
                    and (not new_user or log.st_uid == account.pw_uid),
                    f"the conversation log lies in {DATA_FOLDER}, writable by the group",
                    (log.st_uid, log.st_gid, oct(log.st_mode)))
+
+
+def check_address_book(results, desktop, sessions, member):
+    try:
+        saved = add_contact(desktop, PackageInstallation(desktop.display, member, sessions),
+                            "Jana")
+    except Exception as error:  # a step that timed out
+        saved = f"{type(error).__name__}: {error}; screen: {desktop.last_screenshot}"
+    results.expect(saved == b"Jana\t\t\r\n",
+                   "a member saves a contact in their own address book", saved)
 
 
 def check_removal(results):
