@@ -13,6 +13,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   libmpg123-dev mpg123 libcurl4-openssl-dev
+  # Qt's own dialogs and buttons in Czech
+  qt6-translations-l10n
 )
 
 # Testing, fuzzing and measuring them, and making the Debian package.

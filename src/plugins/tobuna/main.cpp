@@ -4,6 +4,7 @@
 #include "plugins/common/plugin_look.h"
 #include "plugins/tobuna/address_book_file.h"
 #include "plugins/tobuna/twnd_adresar.h"
+#include "qt_czech/qt_czech_translation.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     application.setOrganizationName(QStringLiteral("Tarabus"));
     application.setApplicationName(QStringLiteral("Adresář"));
     plugin_look::apply(application);
+    qt_czech::installTranslation(application);
 
     tobuna::TwndAdresar window{tobuna::AddressBookFile::ofUser(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
