@@ -132,7 +132,7 @@ def check_lintian(results, package):
     if shutil.which("lintian") is None:
         results.expect(False, "lintian is there (scripts/setup.sh installs it)")
         return
-    checked = run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit",
+    checked = run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0",
                    str(package)])
     complaints = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
     results.expect(checked.returncode == 0 and not complaints,
