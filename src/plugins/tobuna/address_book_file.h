@@ -29,6 +29,7 @@ public:
     // adresar.txt that an older installation kept in PROGRAM_FOLDER is the
     // starting content; it is read, never changed.
     static AddressBookFile ofUser(const QString& dataFolder, const QString& programFolder);
+
     AddressBookFile(AddressBookFile&&) noexcept;
     ~AddressBookFile();
 
