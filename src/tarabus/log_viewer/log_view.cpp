@@ -1,5 +1,7 @@
 #include "tarabus/log_viewer/log_view.h"
 
+#include "accessible_role/accessible_role.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -14,7 +16,10 @@ constexpr int kTextMargin = 3;
 
 } // namespace
 
+// A screen reader takes the view for the list of lines it is; its name and
+// description are the viewer's.
 LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
+    accessible_role::registerRole(metaObject()->className(), QAccessible::List);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
