@@ -1,21 +1,20 @@
 #include "platform/single_instance.h"
 
+#include "platform/private_runtime_folder.h"
+#include "platform/restore_request.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+#include <memory>
 
 namespace tarabus::platform {
 
 namespace {
-
-const QByteArray restoreLine = "restore\n";
-
-// A request longer than this is not ours; the connection is dropped.
-constexpr qint64 longestRequest = 64;
 
 // How long a later copy tries to reach the running one (which may have taken
 // the lock a moment ago and not be listening yet), and then to hand over the
@@ -24,19 +23,23 @@ constexpr int connectionBoundMs = 2000;
 constexpr unsigned long retryPauseMs = 20;
 constexpr int writeBoundMs = 2000;
 
+// A peer that has not sent its whole request by then is dropped, so that idle
+// connections cannot pile up until no later copy gets through.
+constexpr int requestBoundMs = 3000;
+
 QString folderOrRuntimeFolder(const QString& folder) {
-    if (!folder.isEmpty()) {
-        return folder;
-    }
-    // Qt makes a private fallback folder when the session sets none.
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? privateRuntimeFolder() : folder;
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
     : QObject(parent) {
-    const QDir base(folderOrRuntimeFolder(folder));
+    const QString baseFolder = folderOrRuntimeFolder(folder);
+    if (baseFolder.isEmpty()) {
+        return; // no private folder: the program runs without the guard
+    }
+    const QDir base(baseFolder);
     m_lockPath = base.filePath(name + QStringLiteral(".lock"));
     m_socketPath = base.filePath(name + QStringLiteral(".socket"));
 }
@@ -44,6 +47,9 @@ SingleInstance::SingleInstance(const QString& name, const QString& folder, QObje
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::tryToBecomeTheRunningCopy() {
+    if (m_lockPath.isEmpty()) {
+        return true;
+    }
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     // The lock is held for the whole run, so its age says nothing; only a
     // lock whose owner process has gone is stale.
@@ -64,6 +70,9 @@ bool SingleInstance::tryToBecomeTheRunningCopy() {
 }
 
 bool SingleInstance::askRunningCopyToRestore() {
+    if (m_socketPath.isEmpty()) {
+        return false;
+    }
     const QDeadlineTimer deadline(connectionBoundMs);
     QLocalSocket socket;
     while (true) {
@@ -76,7 +85,8 @@ bool SingleInstance::askRunningCopyToRestore() {
         }
         QThread::msleep(retryPauseMs);
     }
-    socket.write(restoreLine);
+    socket.write(RestoreRequest::restoreLine.data(),
+                 static_cast<qint64>(RestoreRequest::restoreLine.size()));
     const bool written = socket.waitForBytesWritten(writeBoundMs);
     socket.disconnectFromServer();
     return written;
@@ -85,15 +95,19 @@ bool SingleInstance::askRunningCopyToRestore() {
 void SingleInstance::acceptRestoreRequest() {
     while (QLocalSocket* connection = m_server->nextPendingConnection()) {
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection] {
-            if (connection->canReadLine()) {
-                const bool isRestore = connection->readLine(longestRequest) == restoreLine;
-                connection->disconnectFromServer();
-                if (isRestore) {
-                    emit restoreRequested();
-                }
-            } else if (connection->bytesAvailable() > longestRequest) {
-                connection->disconnectFromServer();
+        QTimer::singleShot(requestBoundMs, connection, &QLocalSocket::abort);
+        auto request = std::make_shared<RestoreRequest>();
+        connect(connection, &QLocalSocket::readyRead, this, [this, connection, request] {
+            const QByteArray bytes = connection->readAll();
+            const auto verdict = request->take(std::string_view(bytes.constData(), bytes.size()));
+            if (verdict == RestoreRequest::Verdict::Incomplete) {
+                return;
+            }
+            // One verdict per connection: nothing that follows is read.
+            disconnect(connection, &QLocalSocket::readyRead, this, nullptr);
+            connection->disconnectFromServer();
+            if (verdict == RestoreRequest::Verdict::Restore) {
+                emit restoreRequested();
             }
         });
     }
