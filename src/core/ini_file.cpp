@@ -65,6 +65,37 @@ std::vector<std::string> splitLines(std::string_view content) {
     return lines;
 }
 
+std::string foldedToLower(std::string_view name) {
+    std::string folded(name);
+    for (char& byte : folded) {
+        if (byte >= 'A' && byte <= 'Z') {
+            byte = static_cast<char>(byte - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+// One index entry for a section's and a key's name. Names read from the file
+// hold no line break, so no two pairs of names give the same entry.
+std::string indexEntry(std::string_view section, std::string_view key) {
+    return foldedToLower(section) + '\n' + foldedToLower(key);
+}
+
+// The line of every key by its index entry; the first key of a name counts,
+// in whichever block of its section it stands.
+std::unordered_map<std::string, std::size_t> indexKeyLines(const std::vector<std::string>& lines) {
+    std::unordered_map<std::string, std::size_t> keyLines;
+    std::optional<std::string_view> section;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto name = sectionNameOf(lines[i])) {
+            section = name;
+        } else if (const auto entry = keyValueOf(lines[i]); entry && section) {
+            keyLines.emplace(indexEntry(*section, entry->key), i);
+        }
+    }
+    return keyLines;
+}
+
 bool isMissingFile(int errorCode) {
     return errorCode == kFileNotFound || errorCode == kPathNotFound;
 }
@@ -107,9 +138,20 @@ IniFile::KeySearch IniFile::search(std::string_view section, std::string_view ke
     return result;
 }
 
+std::optional<std::size_t> IniFile::keyLine(std::string_view section, std::string_view key) const {
+    if (!m_keyLines) {
+        m_keyLines = indexKeyLines(m_lines);
+    }
+    const auto found = m_keyLines->find(indexEntry(section, key));
+    if (found == m_keyLines->end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 std::optional<std::string_view> IniFile::value(std::string_view section,
                                                std::string_view key) const {
-    const auto found = search(section, key).keyLine;
+    const auto found = keyLine(section, key);
     if (!found) {
         return std::nullopt;
     }
@@ -143,6 +185,7 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         m_lines.push_back("[" + std::string(section) + "]");
         m_lines.push_back(line);
     }
+    m_keyLines.reset();
     m_changed = true;
 }
 

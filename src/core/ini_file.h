@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarabus {
@@ -63,9 +64,14 @@ private:
 
     KeySearch search(std::string_view section, std::string_view key) const;
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    std::optional<std::size_t> keyLine(std::string_view section, std::string_view key) const;
 
     std::string m_path;
     std::vector<std::string> m_lines;
+    // The line of every key, by its section's and its own name folded to
+    // lower case; made on the first read after the lines have changed, so
+    // that reading all settings takes time linear in the file's size.
+    mutable std::optional<std::unordered_map<std::string, std::size_t>> m_keyLines;
     int m_readError = 0;
     bool m_changed = false;
 };
