@@ -4,12 +4,13 @@
 #include "felgrin/mail_endpoints.h"
 #include "scratch_folder.h"
 
-#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,24 +47,30 @@ bool isTimeout(int seconds) {
     return seconds >= 1 && seconds <= 3600;
 }
 
-// A file of its own for every input: the settings reader keeps files it has
-// read, and would not read a rewritten file of the same size and time again.
-std::string nextIniPath() {
-    static unsigned long count = 0;
-    return tarabus::fuzzing::scratchFolder() + "/felgrin-" + std::to_string(++count) + ".ini";
+const std::string& iniPath() {
+    static const std::string path = tarabus::fuzzing::scratchFolder() + "/felgrin.ini";
+    return path;
+}
+
+// Writes the input as the file. The settings reader keeps the files it has
+// read and reads one again only when its size or time has changed, so every
+// input gets a time of its own.
+void writeIniFile(const std::uint8_t* data, std::size_t size) {
+    {
+        std::ofstream out(iniPath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    static time_t inputTime = 0;
+    const timespec times[2] = {{0, UTIME_OMIT}, {++inputTime, 0}};
+    ::utimensat(AT_FDCWD, iniPath().c_str(), times, 0);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = nextIniPath();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    writeIniFile(data, size);
     const felgrin::MailEndpoints endpoints =
-        felgrin::loadMailEndpoints(QString::fromStdString(path));
-    QFile::remove(QString::fromStdString(path));
+        felgrin::loadMailEndpoints(QString::fromStdString(iniPath()));
 
     check(isUsableHost(endpoints.server));
     check(endpoints.port >= 1 && endpoints.port <= 65535);

@@ -65,35 +65,17 @@ std::vector<std::string> splitLines(std::string_view content) {
     return lines;
 }
 
-std::string foldedToLower(std::string_view name) {
-    std::string folded(name);
-    for (char& byte : folded) {
-        if (byte >= 'A' && byte <= 'Z') {
-            byte = static_cast<char>(byte - 'A' + 'a');
-        }
-    }
-    return folded;
+char lowerAscii(char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
 }
 
-// One index entry for a section's and a key's name. Names read from the file
-// hold no line break, so no two pairs of names give the same entry.
-std::string indexEntry(std::string_view section, std::string_view key) {
-    return foldedToLower(section) + '\n' + foldedToLower(key);
-}
-
-// The line of every key by its index entry; the first key of a name counts,
-// in whichever block of its section it stands.
-std::unordered_map<std::string, std::size_t> indexKeyLines(const std::vector<std::string>& lines) {
-    std::unordered_map<std::string, std::size_t> keyLines;
-    std::optional<std::string_view> section;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionNameOf(lines[i])) {
-            section = name;
-        } else if (const auto entry = keyValueOf(lines[i]); entry && section) {
-            keyLines.emplace(indexEntry(*section, entry->key), i);
-        }
+// FNV-1a over the bytes of a name folded to lower case.
+std::size_t addFoldedHash(std::size_t hash, std::string_view name) {
+    constexpr std::size_t kPrime = 1099511628211u;
+    for (const char byte : name) {
+        hash = (hash ^ static_cast<unsigned char>(lowerAscii(byte))) * kPrime;
     }
-    return keyLines;
+    return hash;
 }
 
 bool isMissingFile(int errorCode) {
@@ -101,6 +83,16 @@ bool isMissingFile(int errorCode) {
 }
 
 } // namespace
+
+std::size_t IniFile::KeyNameHash::operator()(const KeyName& name) const {
+    constexpr std::size_t kOffsetBasis = 14695981039346656037u;
+    // The line break between the names cannot be part of either.
+    return addFoldedHash(addFoldedHash(kOffsetBasis, name.section) ^ '\n', name.key);
+}
+
+bool IniFile::KeyNameEqual::operator()(const KeyName& a, const KeyName& b) const {
+    return equalIgnoringAsciiCase(a.section, b.section) && equalIgnoringAsciiCase(a.key, b.key);
+}
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)) {
     std::string content;
@@ -138,11 +130,25 @@ IniFile::KeySearch IniFile::search(std::string_view section, std::string_view ke
     return result;
 }
 
+// The first key of a name counts, in whichever block of its section it stands.
+void IniFile::indexKeyLines() const {
+    m_keyLines.emplace();
+    m_keyLines->reserve(m_lines.size());
+    std::optional<std::string_view> section;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (const auto name = sectionNameOf(m_lines[i])) {
+            section = name;
+        } else if (const auto entry = keyValueOf(m_lines[i]); entry && section) {
+            m_keyLines->emplace(KeyName{*section, entry->key}, i);
+        }
+    }
+}
+
 std::optional<std::size_t> IniFile::keyLine(std::string_view section, std::string_view key) const {
     if (!m_keyLines) {
-        m_keyLines = indexKeyLines(m_lines);
+        indexKeyLines();
     }
-    const auto found = m_keyLines->find(indexEntry(section, key));
+    const auto found = m_keyLines->find(KeyName{section, key});
     if (found == m_keyLines->end()) {
         return std::nullopt;
     }
