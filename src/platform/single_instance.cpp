@@ -95,7 +95,10 @@ bool SingleInstance::askRunningCopyToRestore() {
 void SingleInstance::acceptRestoreRequest() {
     while (QLocalSocket* connection = m_server->nextPendingConnection()) {
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        QTimer::singleShot(requestBoundMs, connection, &QLocalSocket::abort);
+        QTimer::singleShot(requestBoundMs, connection, [connection] {
+            connection->abort();
+            connection->deleteLater();
+        });
         auto request = std::make_shared<RestoreRequest>();
         connect(connection, &QLocalSocket::readyRead, this, [this, connection, request] {
             const QByteArray bytes = connection->readAll();
