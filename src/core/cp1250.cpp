@@ -1,6 +1,5 @@
 #include "core/cp1250.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -27,21 +26,16 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-// The bytes 0x80..0xFF by their code point, for encoding in one look-up: every
-// code point of the upper half lies below kReverseLimit, and 0 marks a code
-// point the code page cannot hold.
-constexpr char32_t kReverseLimit = 0x2200;
-
-constexpr std::array<unsigned char, kReverseLimit> makeReverseTable() {
+// The byte of every code point that the upper half holds, found by the code
+// point itself; 0 for a code point that code page 1250 cannot hold.
+constexpr char32_t kReverseLimit = 0x2123; // one above the highest, the trade mark sign
+constexpr auto kReverseTable = [] {
     std::array<unsigned char, kReverseLimit> table{};
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
         table[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
     }
     return table;
-}
-
-static_assert(std::ranges::max(kUpperHalf) < kReverseLimit);
-constexpr std::array<unsigned char, kReverseLimit> kByteOfCodePoint = makeReverseTable();
+}();
 
 void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
@@ -103,10 +97,10 @@ std::optional<char> fromUnicode(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
     }
-    if (codePoint >= kReverseLimit || kByteOfCodePoint[codePoint] == 0) {
-        return std::nullopt;
+    if (codePoint < kReverseLimit && kReverseTable[codePoint] != 0) {
+        return static_cast<char>(kReverseTable[codePoint]);
     }
-    return static_cast<char>(kByteOfCodePoint[codePoint]);
+    return std::nullopt;
 }
 
 std::u16string decode(std::string_view text) {
