@@ -9,7 +9,8 @@
 # away afterwards. With it, each target keeps its corpus in CORPUS_DIR/<target>,
 # so that a long run goes on where the previous one stopped. The input that
 # made a target fail is kept in BUILD_DIR/fuzz-failures. A target's dictionary
-# of tokens, fuzz/<target>.dict, is used when there is one.
+# of tokens, fuzz/<target>.dict, and its starting inputs, fuzz/seeds/<target>,
+# are used when there are any.
 set -euo pipefail
 usage="usage: scripts/fuzz.sh BUILD_DIR SECONDS [CORPUS_DIR]"
 build=${1:?$usage}
@@ -26,7 +27,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "fuzz: no fuzz targets in $build/fuzz" >&2
   exit 1
 fi
-dictionaries="$(dirname "$0")/../fuzz"
+sources="$(dirname "$0")/../fuzz"
 failures="$build/fuzz-failures"
 mkdir -p "$failures"
 
@@ -39,15 +40,19 @@ for target in "${targets[@]}"; do
     corpus=$(mktemp -d)
   fi
   options=()
-  if [ -f "$dictionaries/$name.dict" ]; then
-    options+=(-dict="$dictionaries/$name.dict")
+  if [ -f "$sources/$name.dict" ]; then
+    options+=(-dict="$sources/$name.dict")
+  fi
+  seeds=()
+  if [ -d "$sources/seeds/$name" ]; then
+    seeds+=("$sources/seeds/$name")
   fi
   log=$(mktemp)
   echo "fuzz: $name for ${seconds}s"
   status=0
   "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$failures/$name-" "${options[@]}" "$corpus" \
-    >"$log" 2>&1 || status=$?
+    -print_final_stats=1 -artifact_prefix="$failures/$name-" "${options[@]}" \
+    "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
   grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==ERROR|SUMMARY)' \
     "$log" || true
   if [ -z "$corpora" ]; then
