@@ -19,7 +19,7 @@ bool isBlank(char byte) {
 
 } // namespace
 
-NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore& store) {
+NewUserNameProblem problemOfTheNameItself(std::string_view name) {
     if (name.empty()) {
         return NewUserNameProblem::Empty;
     }
@@ -35,10 +35,15 @@ NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore
     if (std::ranges::all_of(name, isBlank)) {
         return NewUserNameProblem::OnlyBlanks;
     }
-    if (store.nameExists(name)) {
+    return NewUserNameProblem::None;
+}
+
+NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore& store) {
+    const NewUserNameProblem problem = problemOfTheNameItself(name);
+    if (problem == NewUserNameProblem::None && store.nameExists(name)) {
         return NewUserNameProblem::AlreadyExists;
     }
-    return NewUserNameProblem::None;
+    return problem;
 }
 
 } // namespace tarabus

@@ -18,6 +18,10 @@ enum class NewUserNameProblem {
     AlreadyExists,      // a line of the list equals it exactly
 };
 
+// The first rule that the name breaks by itself, before the list is looked
+// at: any problem but AlreadyExists.
+NewUserNameProblem problemOfTheNameItself(std::string_view name);
+
 // Checks a name in code page 1250 for a new user. Whether the typed text fits
 // the code page at all is the window's check, made when it converts the text.
 // Reading the list may raise EInOutError.

@@ -18,21 +18,30 @@ bool namesOneFolder(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-// Reads the rest of one line and its line end (CR LF, CR or LF).
+// Reads the rest of one line and its line end (CR LF, CR or LF), taking the
+// bytes up to the next line end or Ctrl+Z in bulk.
 std::string readLine(TextFileReader& list) {
+    const auto isLineStop = [](char byte) {
+        return byte == '\r' || byte == '\n' || byte == TextFileReader::kEndOfFile;
+    };
     std::string line;
-    while (!list.atEnd()) {
-        const char byte = list.read();
-        if (byte == '\n') {
-            break;
+    for (std::string_view ahead = list.buffered(); !ahead.empty(); ahead = list.buffered()) {
+        const auto stop =
+            static_cast<std::size_t>(std::ranges::find_if(ahead, isLineStop) - ahead.begin());
+        line.append(ahead.substr(0, stop));
+        if (stop == ahead.size()) {
+            list.consume(ahead.size());
+            continue;
         }
-        if (byte == '\r') {
-            if (!list.atEnd() && list.buffered().front() == '\n') {
-                list.consume(1);
-            }
-            break;
+        list.consume(stop);
+        if (ahead[stop] == TextFileReader::kEndOfFile) {
+            break; // the end of the list: Ctrl+Z stays unread
         }
-        line += byte;
+        list.consume(1);
+        if (ahead[stop] == '\r' && !list.atEnd() && list.buffered().front() == '\n') {
+            list.consume(1);
+        }
+        break;
     }
     return line;
 }
