@@ -137,6 +137,9 @@ void TwndPrihlaseni::btnSmazatClick() {
 }
 
 void TwndPrihlaseni::closeEvent(QCloseEvent* event) {
+    // A closed dialog must not bring itself back to the front: that would
+    // take the activation from the main window the user is now typing in.
+    m_timer1->stop();
     m_context.window.guard.run([this] { FormClose(); });
     QDialog::closeEvent(event);
 }

@@ -58,6 +58,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
         QTest::keyClick(dialog(), Qt::Key_Return);
+        h->activateWindow();
         h->memo().setFocus();
         h->type(QStringLiteral("Čau"));
         h->pressEnter();

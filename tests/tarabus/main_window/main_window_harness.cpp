@@ -24,11 +24,15 @@ TwndHlavni& MainWindowHarness::create(std::function<void(const LoginContext&)> o
             ++programEnds;
         }});
     m_window->show();
+    activateWindow();
+    return *m_window;
+}
+
+void MainWindowHarness::activateWindow() {
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get())) {
         qWarning("the main window did not become active");
     }
-    return *m_window;
 }
 
 void MainWindowHarness::startSession() {

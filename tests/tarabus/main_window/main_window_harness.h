@@ -33,6 +33,11 @@ public:
     // What a login does for the conversation: the window takes input, the
     // shortcuts are in place and the user's log is open.
     void startSession();
+    // Activates the main window and waits until it is active. The editing
+    // shortcuts answer only while a window of the program is active, and a
+    // closed dialog may leave none active: which window takes over is up to
+    // the window system, and a busy machine may take a while.
+    void activateWindow();
 
     // Types each character as a key press; "\b" is Backspace.
     void type(const QString& keys);

@@ -20,13 +20,7 @@ void SessionFixture::logIn(int row) {
     TwndPrihlaseni* dialog = loginDialog();
     dialog->findChild<QListWidget*>(QStringLiteral("listUzivatele"))->setCurrentRow(row);
     QTest::keyClick(dialog, Qt::Key_Return);
-    // The editing shortcuts answer only while a window of the program is
-    // active; a busy machine may take a while to activate the main window
-    // after the dialog has gone.
-    window().activateWindow();
-    if (!QTest::qWaitForWindowActive(&window())) {
-        qWarning("the main window did not become active after the login");
-    }
+    activateWindow();
     memo().setFocus();
 }
 
