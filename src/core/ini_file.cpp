@@ -71,9 +71,10 @@ bool isMissingFile(int errorCode) {
 
 } // namespace
 
-IniFile::IniFile(std::string path) : m_path(std::move(path)) {
+IniFile::IniFile(std::string path, int unfollowedNames)
+    : m_path(std::move(path)), m_unfollowedNames(unfollowedNames) {
     std::string content;
-    const int error = readWholeFile(m_path, content);
+    const int error = readWholeFile(m_path, content, m_unfollowedNames);
     m_readError = isMissingFile(error) ? 0 : error;
     m_lines = splitLines(content);
 }
@@ -170,7 +171,7 @@ void IniFile::flush() {
     if (m_readError != 0) {
         throw EInOutError(m_readError);
     }
-    replaceWholeFile(m_path, content());
+    replaceWholeFile(m_path, content(), m_unfollowedNames);
     m_changed = false;
 }
 

@@ -35,6 +35,9 @@ NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore
     if (std::ranges::all_of(name, isBlank)) {
         return NewUserNameProblem::OnlyBlanks;
     }
+    if (!store.fitsFolderName(name)) {
+        return NewUserNameProblem::TooLongForFolder;
+    }
     if (store.nameExists(name)) {
         return NewUserNameProblem::AlreadyExists;
     }

@@ -15,6 +15,7 @@ enum class NewUserNameProblem {
     PathSeparator,      // "/" or "\": the name becomes a folder
     ControlCharacter,   // a byte below 32, or 127
     OnlyBlanks,         // spaces (and no-break spaces) only
+    TooLongForFolder,   // longer than a folder name can be on the file system
     AlreadyExists,      // a line of the list equals it exactly
 };
 

@@ -1,13 +1,12 @@
 #include "core/text_file_reader.h"
 
 #include "core/file_error.h"
+#include "core/file_opening.h"
 #include "core/in_out_error.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarabus {
@@ -51,20 +50,15 @@ TextFileReader::~TextFileReader() {
     }
 }
 
-int TextFileReader::open(const std::string& path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0) {
-        return fileErrorFromErrno(errno, path);
+int TextFileReader::open(const std::string& path, int unfollowedNames) {
+    if (m_fd >= 0) {
+        ::close(m_fd);
     }
-    struct stat info {};
-    if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(m_fd); // a folder where the file should be cannot be read as text
-        m_fd = -1;
-        return kAccessDenied;
-    }
+    const OpenedFile file = openForReading(path, unfollowedNames);
+    m_fd = file.fd;
     m_next = m_end = m_buffer.get();
     m_exhausted = false;
-    return 0;
+    return file.errorCode;
 }
 
 bool TextFileReader::refill() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_opening.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -20,8 +22,9 @@ public:
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    // 0 when the file is open for reading, otherwise its file error code.
-    int open(const std::string& path);
+    // 0 when the file is open for reading, otherwise its file error code;
+    // anything but a regular file is refused at once (see openForReading).
+    int open(const std::string& path, int unfollowedNames = kFollowLinks);
 
     bool atEnd() {
         if (m_next == m_end && !refill()) {

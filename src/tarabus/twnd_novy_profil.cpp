@@ -1,12 +1,12 @@
 #include "tarabus/twnd_novy_profil.h"
 
+#include "core/profile_store.h"
+#include "core/user_settings.h"
 #include "tarabus/cp1250_validator.h"
 #include "tarabus/dialog_layout.h"
-#include "core/profile_store.h"
 #include "tarabus/qt_text.h"
 #include "tarabus/twnd_hlavni.h"
 #include "tarabus/twnd_prihlaseni.h"
-#include "core/user_settings.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,6 +69,9 @@ void TwndNovyProfil::refuseName(NewUserNameProblem problem) {
         break;
     case NewUserNameProblem::OnlyBlanks:
         warn(QStringLiteral("Jméno uživatele nesmí být jen z mezer !!!"));
+        break;
+    case NewUserNameProblem::TooLongForFolder:
+        warn(QStringLiteral("Jméno uživatele je příliš dlouhé !!!"));
         break;
     case NewUserNameProblem::AlreadyExists:
         plainMessage(QStringLiteral("Toto jméno již existuje, zvolte prosím jiné."));
