@@ -24,9 +24,8 @@ bool lockForWriting(int fd) {
     return ::fcntl(fd, F_SETLK, &lock) == 0;
 }
 
-// The file that `path` names: an installation may keep its error log
-// elsewhere through a link of its own, which is followed once; the file it
-// leads to must not be a link itself.
+} // namespace
+
 std::string throughInstallationLink(const std::string& path) {
     char target[PATH_MAX];
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
@@ -40,8 +39,6 @@ std::string throughInstallationLink(const std::string& path) {
     }
     return path.substr(0, slash + 1) + linked;
 }
-
-} // namespace
 
 std::string record(std::string_view dateTime, std::string_view className,
                    std::string_view message) {

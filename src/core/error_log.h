@@ -21,6 +21,12 @@ std::string className(const std::exception& error);
 // then holds those bytes unchanged.
 std::string message(const std::exception& error);
 
+// The file that the error log at `path` is. An installation may keep its log
+// elsewhere through a link of its own named as the log, which is followed
+// once; the file it leads to is opened with kFileNotLink, so that no link
+// planted there by another user leads on.
+std::string throughInstallationLink(const std::string& path);
+
 // Appends the record at the end of the file, creating it when missing. While
 // the file is open others may read it but not write it (a write lock); a file
 // that cannot be opened or is locked by another writer loses the record. The
