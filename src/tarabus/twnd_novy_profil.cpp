@@ -1,12 +1,12 @@
 #include "tarabus/twnd_novy_profil.h"
 
-#include "core/profile_store.h"
-#include "core/user_settings.h"
 #include "tarabus/cp1250_validator.h"
 #include "tarabus/dialog_layout.h"
+#include "core/profile_store.h"
 #include "tarabus/qt_text.h"
 #include "tarabus/twnd_hlavni.h"
 #include "tarabus/twnd_prihlaseni.h"
+#include "core/user_settings.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
