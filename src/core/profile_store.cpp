@@ -21,7 +21,9 @@ bool namesOneFolder(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-constexpr char kLineEndsAndEndOfFile[] = {'\r', '\n', TextFileReader::kEndOfFile};
+bool endsLine(char byte) {
+    return byte == '\r' || byte == '\n' || byte == TextFileReader::kEndOfFile;
+}
 
 // Reads the rest of one line and its line end (CR LF, CR or LF), a buffer at
 // a time, so that even a very long line takes time in step with its length.
@@ -29,13 +31,13 @@ std::string readLine(TextFileReader& list) {
     std::string line;
     while (!list.atEnd()) {
         const std::string_view bytes = list.buffered();
-        const auto end = bytes.find_first_of(std::string_view(kLineEndsAndEndOfFile, 3));
+        const auto end =
+            static_cast<std::size_t>(std::ranges::find_if(bytes, endsLine) - bytes.begin());
         line.append(bytes.substr(0, end));
-        if (end == std::string_view::npos) {
-            list.consume(bytes.size());
+        list.consume(end);
+        if (end == bytes.size()) {
             continue;
         }
-        list.consume(end);
         if (list.atEnd()) {
             break;
         }
