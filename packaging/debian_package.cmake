@@ -28,9 +28,10 @@ music. Felgrin, its companion, mails the error log to the author.
 
 Users who share the installation join the group tarabus.")
 # The libraries come from dpkg-shlibdeps; mpg123 holds the sound output
-# modules that libout123 loads at run time, adduser and acl serve postinst.
+# modules that libout123 loads at run time, qt6-translations-l10n Qt's Czech
+# texts that every program loads at start, adduser and acl serve postinst.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "mpg123, adduser, acl")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "mpg123, qt6-translations-l10n, adduser, acl")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_LIST_DIR}/debian/postinst ${CMAKE_CURRENT_LIST_DIR}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

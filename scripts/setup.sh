@@ -9,6 +9,8 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   libmpg123-dev mpg123 libcurl4-openssl-dev
+  # Qt's own dialogs and buttons in Czech
+  qt6-translations-l10n
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd sox lame dbus dbus-x11

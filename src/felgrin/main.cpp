@@ -4,12 +4,14 @@
 #include "felgrin/mail_endpoints.h"
 #include "felgrin/qt_message_boxes.h"
 #include "felgrin/tform1.h"
+#include "qt_czech/qt_czech_translation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     const felgrin::CurlLibrary curl;
     QApplication application(argc, argv);
+    qt_czech::installTranslation(application);
     const auto endpoints =
         felgrin::loadMailEndpoints(QCoreApplication::applicationDirPath() + "/felgrin.ini");
     felgrin::QtMessageBoxes boxes;

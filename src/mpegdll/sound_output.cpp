@@ -41,8 +41,13 @@ std::unique_ptr<SoundOutput> SoundOutput::start(const OutputChoice& choice,
 
 SoundOutput::SoundOutput(out123_handle* output) : m_output(output) {}
 
+// out123 leaves a drained output paused with its device already closed, and
+// deleting a paused output first resumes it, which opens the device once more:
+// a recording device (ALSA's file output) would start its file anew, empty.
+// Stopping first closes the device exactly once; deleting then closes the
+// driver, and for a WAV file fills in the header's sizes.
 SoundOutput::~SoundOutput() {
-    // Deleting closes the driver, and for a WAV file fills in the header's sizes.
+    out123_stop(m_output);
     out123_del(m_output);
 }
 

@@ -12,6 +12,8 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // `filter` in the form "Soubory MP3|*.mp3"; nothing when the user cancels.
+    // The answer is the full path of the chosen or typed name, which need not
+    // name an existing file.
     virtual std::optional<QString> chooseFileToOpen(QWidget* owner, const QString& filter,
                                                     const QString& initialFile) = 0;
 };

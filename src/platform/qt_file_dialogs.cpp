@@ -17,14 +17,20 @@ QString qtFilter(const QString& filter) {
 
 } // namespace
 
+// The dialog takes any typed name, also one that names no file: what to do
+// with a missing file is its caller's decision, with its own message. Qt's own
+// dialog, not the desktop's, since a desktop's open dialog insists on an
+// existing file and speaks the desktop's language rather than the program's.
 std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* owner, const QString& filter,
                                                        const QString& initialFile) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(owner, QString(), initialFile, qtFilter(filter));
-    if (chosen.isEmpty()) {
+    QFileDialog dialog(owner, QString(), initialFile, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return chosen;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace tarabus::platform

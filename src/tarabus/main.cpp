@@ -8,6 +8,7 @@
 #include "platform/qt_sounds.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
+#include "qt_czech/qt_czech_translation.h"
 #include "tarabus/tarabus_application.h"
 #include "tarabus/twnd_hlavni.h"
 #include "tarabus/twnd_prihlaseni.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     tarabus::TarabusApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tarabus"));
     application.setDesktopFileName(QStringLiteral("tarabus"));
+    qt_czech::installTranslation(application);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QStringLiteral("DejaVu Sans Condensed"));
 

@@ -1,5 +1,6 @@
 #include "tarabus/mpeg_player.h"
 
+#include "mpegdll/mpegdll.h"
 #include "tarabus/mpeg_entry_points.h"
 #include "tarabus/mpeg_error.h"
 
@@ -18,6 +19,21 @@ constexpr std::size_t kOutFilenameLimit = 259;
 constexpr const char* kNotLoaded = "MPEG library not loaded";
 constexpr const char* kNotInitialized = "MPEG library not initialized";
 constexpr const char* kIncorrectMode = "Incorrect mode";
+
+// The library could not open its output: the message of every refusal of
+// "Play", followed by the cause; for the default sound output, also what the
+// user can do about it.
+TMPEGError noSoundOutput(std::int32_t device) {
+    const std::string message = std::string(kNotInitialized) + ": no sound output could be opened";
+    if (device != MPEGDLL_DEVICE_DEFAULT) {
+        return TMPEGError(message);
+    }
+    return TMPEGError(
+        message, "Hudbu nelze přehrát, protože se nepodařilo otevřít zvukový výstup: zvukový "
+                 "server systému není dostupný a zvukovou kartu nejde použít přímo. Zkontrolujte "
+                 "nastavení zvuku v systému (více v příručce, v kapitole Když něco nefunguje) a "
+                 "zkuste to znovu.");
+}
 
 void requireFits(const std::string& text, std::size_t limit, const char* message) {
     if (text.size() > limit) {
@@ -95,7 +111,14 @@ void TMPEGPlayer::PlayStream() {
         throw TMPEGError(kNotInitialized);
     }
     const auto play = entryPoint<mpeg_entry_points::Play>("Play");
-    if (play == nullptr || play(m_startPos, m_endPos, &m_playData) != 0) {
+    if (play == nullptr) {
+        throw TMPEGError(kNotInitialized);
+    }
+    const std::int32_t result = play(m_startPos, m_endPos, &m_playData);
+    if (result == MPEGDLL_PLAY_NO_OUTPUT) {
+        throw noSoundOutput(m_outputDevice);
+    }
+    if (result != MPEGDLL_PLAY_STARTED) {
         throw TMPEGError(kNotInitialized);
     }
 }

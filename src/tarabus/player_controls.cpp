@@ -1,6 +1,7 @@
 #include "tarabus/player_controls.h"
 
 #include "tarabus/main_window_layout.h"
+#include "tarabus/mpeg_error.h"
 #include "tarabus/mpeg_player.h"
 #include "tarabus/player_icons.h"
 #include "tarabus/qt_text.h"
@@ -102,15 +103,35 @@ void PlayerControls::stopMusic() {
 }
 
 // A start that fails part-way leaves the music off and the new player in
-// place until the next start replaces it; a library it loaded stays loaded.
+// place until the next start replaces it. Once the library is initialised, a
+// failure closes what the start opened in it, so that the next start (after
+// the user has, say, switched the sound on) finds it as at first.
 void PlayerControls::play(const QString& path) {
     m_player = std::make_unique<TMPEGPlayer>(
         QFile::encodeName(m_mainWindow.programFolder()).toStdString());
     m_player->InitLibrary();
     m_player->setStreamName(QFile::encodeName(path).toStdString());
-    m_player->OpenStream();
-    m_player->PlayStream();
+    try {
+        m_player->OpenStream();
+        m_player->PlayStream();
+    } catch (const TMPEGError&) {
+        closeFailedStart();
+        throw;
+    }
     m_mainWindow.state().MusicPlaying = true;
+}
+
+// Only the failure of the start is reported, not a refusal to close what it
+// may not have opened.
+void PlayerControls::closeFailedStart() {
+    try {
+        m_player->CloseStream();
+    } catch (const TMPEGError&) {
+    }
+    try {
+        m_player->DeinitLibrary();
+    } catch (const TMPEGError&) {
+    }
 }
 
 void PlayerControls::showError(const QString& text) {

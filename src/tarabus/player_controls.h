@@ -37,6 +37,7 @@ public:
 private:
     void connectButton(QPushButton* button, void (PlayerControls::*handler)());
     void play(const QString& path);
+    void closeFailedStart();
     void showError(const QString& text);
 
     TwndHlavni& m_mainWindow;

@@ -3,6 +3,7 @@
 #include "plugins/tobuna/address_book_file.h"
 #include "plugins/common/plugin_look.h"
 #include "plugins/tobuna/twnd_adresar.h"
+#include "qt_czech/qt_czech_translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Adresář"));
     plugin_look::apply(application);
+    qt_czech::installTranslation(application);
 
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("adresar.txt"));

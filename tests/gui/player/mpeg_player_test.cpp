@@ -1,10 +1,10 @@
 // The player component against fake decoder libraries: the path it loads, the
 // values each entry point receives, every failure message and the text limits.
 #include "fake_decoder_record.h"
+#include "mpegdll/mpegdll.h"
 #include "tarabus/mpeg_entry_points.h"
 #include "tarabus/mpeg_error.h"
 #include "tarabus/mpeg_player.h"
-#include "mpegdll/mpegdll.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +233,8 @@ const FailureCase kFailureCases[] = {
     {"WithoutPlay", "without_Play", "", 0, Step::Play, kNotInitialized},
     {"PlayReturnsOne", "recording", "Play", 1, Step::Play, kNotInitialized},
     {"PlayReturnsNegative", "recording", "Play", -1, Step::Play, kNotInitialized},
+    {"PlayFindsNoSoundOutput", "recording", "Play", MPEGDLL_PLAY_NO_OUTPUT, Step::Play,
+     kNotInitialized + ": no sound output could be opened"},
     {"WithoutStop", "without_Stop", "", 0, Step::Stop, kNotInitialized},
     {"StopOnlyInADependency", "stop_elsewhere", "", 0, Step::Stop, kNotInitialized},
     {"StopReturnsFalse", "recording", "Stop", 0, Step::Stop, kIncorrectMode},
@@ -245,6 +247,51 @@ const FailureCase kFailureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, Failures, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only a missing sound output is a cause the user can mend; for the default
+// output the error tells them in Czech, after the message for the log.
+struct PlayRefusalCase {
+    const char* name;
+    std::int32_t device;
+    std::int32_t result;
+    bool toldInCzech;
+};
+
+void PrintTo(const PlayRefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayRefusals : public ::testing::TestWithParam<PlayRefusalCase> {};
+
+TEST_P(PlayRefusals, OnlyAMissingSoundOutputIsToldInCzech) {
+    const FakeDecoderRecord record(decoderFolder("recording") + "/mpegdll.dll");
+    record.setResult("Play", GetParam().result);
+    TMPEGPlayer player("/nowhere/");
+    player.setPathToDLL(decoderFolder("recording"));
+    player.setOutputDevice(GetParam().device);
+    player.setOutFilename("/tmp/out.wav");
+    player.InitLibrary();
+    player.setStreamName(kStream);
+    player.OpenStream();
+    try {
+        player.PlayStream();
+        FAIL() << "Play was refused, yet PlayStream completed";
+    } catch (const TMPEGError& error) {
+        EXPECT_EQ(error.czechCause().find("zvukový výstup") != std::string::npos,
+                  GetParam().toldInCzech)
+            << error.czechCause();
+    }
+}
+
+const PlayRefusalCase kPlayRefusalCases[] = {
+    {"NoOutputOnTheDefaultDevice", MPEGDLL_DEVICE_DEFAULT, MPEGDLL_PLAY_NO_OUTPUT, true},
+    {"NoOutputIntoAWaveFile", MPEGDLL_DEVICE_WAVE_FILE, MPEGDLL_PLAY_NO_OUTPUT, false},
+    {"BadRange", MPEGDLL_DEVICE_DEFAULT, MPEGDLL_PLAY_BAD_RANGE, false},
+    {"NoStream", MPEGDLL_DEVICE_DEFAULT, MPEGDLL_PLAY_NO_STREAM, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Results, PlayRefusals, ::testing::ValuesIn(kPlayRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MpegPlayerTest, AFileThatIsNoLibraryCannotBeLoaded) {

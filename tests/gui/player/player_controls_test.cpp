@@ -183,7 +183,7 @@ private slots:
 
         record->setResult("Play", 0);
         click("btnPlay"); // nothing plays, so nothing is stopped first
-        QCOMPARE(record->calls(), startCalls(song) + startCalls(song));
+        QCOMPARE(record->calls(), startCalls(song) + "Close\ndeinit\n" + startCalls(song));
         QVERIFY(musicPlaying());
     }
 

@@ -1,7 +1,9 @@
 // The play button with the real decoder library on a machine without a sound
 // server: the default output cannot open, so the start fails at once with the
-// player's error, which reaches the unhandled-error handler; nothing hangs and
-// the music stays off.
+// player's error, which reaches the unhandled-error handler with its cause: in
+// the error log, and in Czech after the request to send the errors. Nothing
+// hangs, the music stays off, and pressing play again meets the library as
+// the first press did.
 #include "main_window_harness.h"
 #include "tarabus/player_controls.h"
 
@@ -55,12 +57,26 @@ private slots:
 
         QTest::mouseClick(h.window().findChild<QPushButton*>(QStringLiteral("btnPlay")),
                           Qt::LeftButton);
+        QTest::mouseClick(h.window().findChild<QPushButton*>(QStringLiteral("btnPlay")),
+                          Qt::LeftButton);
 
+        // The second try meets the library as the first did.
         const QByteArray log = h.installation.read(QStringLiteral("ErrorLog.txt"));
-        QCOMPARE(log.count("\r\n"), 1);
-        QVERIFY2(log.endsWith(" : TMPEGError - MPEG library not initialized\r\n"), log.constData());
-        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        QCOMPARE(log.count("\r\n"), 2);
+        QCOMPARE(log.count("TMPEGError - MPEG library not initialized: no sound output could be "
+                           "opened\r\n"),
+                 2);
+        QVERIFY2(log.endsWith(" : TMPEGError - MPEG library not initialized: no sound output "
+                              "could be opened\r\n"),
+                 log.constData());
+        QCOMPARE(h.boxes.shown.size(), std::size_t{2});
         QCOMPARE(h.boxes.shown[0].caption, QStringLiteral("Tarabus"));
+        const QString text = h.boxes.shown[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("V programu došlo k neočekávané chybě.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n\nHudbu nelze přehrát, protože se nepodařilo "
+                                              "otevřít zvukový výstup")),
+                 qPrintable(text));
         QVERIFY(!h.window().state().MusicPlaying);
     }
 };

@@ -17,6 +17,7 @@ NEW_PROFILE_BUTTON = (169, 188)  # "Vytvořit nový profil"
 SETTINGS_CANCEL_BUTTON = (199, 358)  # "Storno"
 LOG_VIEWER_OK_BUTTON = (269, 316)  # "OK"
 MEMO_FIRST_LINE = (100, 48)  # in memoBox, below the main window's menu bar
+OPEN_MUSIC_BUTTON = (140, 353)  # "Otevřít" of the music player, below the menu bar
 
 MAIN_TITLE = "Tarabus"
 LOGIN_TITLE = "Přihlášení uživatele"
@@ -24,6 +25,7 @@ NEW_USER_TITLE = "Nový uživatel"
 SETTINGS_TITLE = "Nastavení"
 LOG_VIEWER_TITLE = "Zobrazení záznamu rozhovorů"
 MISSING_LIBRARY_TITLE = "Chybí knihovna"
+QT_OPEN_DIALOG_TITLE = "Otevřít"  # Qt's own file dialog, in Czech
 
 
 def user_title(name):

@@ -7,8 +7,8 @@ import time
 
 from desktop import STEP_SECONDS, wait_until
 from installation import (LOG_VIEWER_OK_BUTTON, LOG_VIEWER_TITLE, LOGIN_TITLE, MAIN_TITLE,
-                          MEMO_FIRST_LINE, MISSING_LIBRARY_TITLE, SETTINGS_CANCEL_BUTTON,
-                          SETTINGS_TITLE,
+                          MEMO_FIRST_LINE, MISSING_LIBRARY_TITLE, OPEN_MUSIC_BUTTON,
+                          QT_OPEN_DIALOG_TITLE, SETTINGS_CANCEL_BUTTON, SETTINGS_TITLE,
                           Installation, ini_entries, text_lines)
 from running_program import HEADER_START, RunningProgram
 
@@ -90,7 +90,8 @@ def check_session_log(lines, user, sentences, seconds_range):
 
 def first_user_session(program):
     """Petr: a greeting, a question corrected with Backspace, an idle wake-up,
-    the settings and the log viewer opened and closed, and one more sentence
+    the settings, the music file dialog (Qt's own, in Czech under the test's
+    English locale) and the log viewer opened and closed, and one more sentence
     typed after a click into an earlier line and presses of the arrow keys."""
     desktop = program.desktop
     program.say(FIRST_USER, ["Čau!"], "Čau!")
@@ -105,6 +106,12 @@ def first_user_session(program):
     desktop.screenshot("settings")
     desktop.click(settings, *SETTINGS_CANCEL_BUTTON)
     desktop.wait_window_gone(program.pid, settings)
+
+    desktop.click(program.main, *OPEN_MUSIC_BUTTON)
+    file_dialog = program.wait_for(QT_OPEN_DIALOG_TITLE)
+    desktop.screenshot("music-file-dialog")
+    desktop.key(file_dialog, "Escape")
+    desktop.wait_window_gone(program.pid, file_dialog)
 
     program.open_menu_item("r", "z")
     viewer = program.wait_for(LOG_VIEWER_TITLE)

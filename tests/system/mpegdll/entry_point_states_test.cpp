@@ -4,7 +4,6 @@
 #include "mpeg_library_test.h"
 
 #include <climits>
-#include <dlfcn.h>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -251,15 +250,6 @@ TEST_F(MpegLibraryTest, SetPriorityAcceptsAnyValue) {
     for (const std::int32_t priority : {INT_MIN, -1, 0, 1, 15, INT_MAX}) {
         EXPECT_NE(m_library.setPriority(priority), 0) << priority;
     }
-}
-
-// alsa-lib keeps its parsed configuration in globals for the life of the
-// process. When the library's ALSA attempt loads it and unloads it again, the
-// cache is left unreachable and LeakSanitizer reports it; a test that keeps
-// alsa-lib loaded, as any host using ALSA does, sees only the library's leaks.
-void keepAlsaLoaded() {
-    static void* const alsa = ::dlopen("libasound.so.2", RTLD_NOW);
-    static_cast<void>(alsa);
 }
 
 // Without a sound server the default output cannot open, and Play says so at

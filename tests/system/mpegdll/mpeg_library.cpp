@@ -45,4 +45,9 @@ template <typename Function> Function MpegLibrary::entryPoint(const char* name) 
     return reinterpret_cast<Function>(address);
 }
 
+void keepAlsaLoaded() {
+    static void* const alsa = ::dlopen("libasound.so.2", RTLD_NOW);
+    static_cast<void>(alsa);
+}
+
 } // namespace mpegdll::testing

@@ -32,4 +32,11 @@ private:
     void* m_handle;
 };
 
+// alsa-lib keeps its parsed configuration in globals for the life of the
+// process. When the library's ALSA attempt loads it and unloads it again, the
+// cache is left unreachable and LeakSanitizer reports it; a test that keeps
+// alsa-lib loaded, as any host using ALSA does, sees only the library's leaks.
+// Call it before the library first tries the default output.
+void keepAlsaLoaded();
+
 } // namespace mpegdll::testing

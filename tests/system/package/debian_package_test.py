@@ -28,7 +28,8 @@ PROGRAM_FILES = EXECUTABLES + SOUNDS + ["mpegdll.dll", "slovnik.txt", "vtipy.txt
                                         "manual/index.htm"]
 # Found by dpkg-shlibdeps, plus what the libraries and scripts need at run time.
 DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6network6", "libqt6dbus6",
-           "libmpg123-0", "libout123-0", "libcurl4", "mpg123", "adduser", "acl"]
+           "libmpg123-0", "libout123-0", "libcurl4", "mpg123", "qt6-translations-l10n", "adduser",
+           "acl"]
 
 Entry = collections.namedtuple("Entry", "mode owner target")
 
@@ -99,7 +100,9 @@ def check_fields(results, package, version):
     depends = {alternative.split()[0] for item in field("Depends").split(",")
                for alternative in item.split("|")}
     missing = [name for name in DEPENDS if name not in depends]
-    results.expect(not missing, "Depends names the libraries, mpg123, adduser and acl", missing)
+    results.expect(not missing,
+                   "Depends names the libraries, mpg123, Qt's translations, adduser and acl",
+                   missing)
 
 
 def check_maintainer_scripts(results, package, work):
