@@ -32,12 +32,10 @@ rlimit fileSizeLimit() {
     return limit;
 }
 
-void setFileSizeLimit(rlim_t soft) {
+bool setFileSizeLimit(rlim_t soft) {
     rlimit limit = fileSizeLimit();
     limit.rlim_cur = soft;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-        throw std::runtime_error("cannot limit the file size");
-    }
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 } // namespace
@@ -48,6 +46,7 @@ FullDisk::FullDisk() {
         throw std::runtime_error("cannot create a temporary folder");
     }
     m_folder = pattern;
+    m_fileSizeLimit = fileSizeLimit().rlim_cur;
     m_mounted = ownMountNamespace() && ::mount("tarabus-full", m_folder.c_str(), "tmpfs",
                                                MS_NOSUID | MS_NODEV, "size=256k,mode=0755") == 0;
     // Past the limit a write fails with EFBIG instead of ending the process.
@@ -58,7 +57,7 @@ FullDisk::~FullDisk() {
     if (m_mounted) {
         ::umount2(m_folder.c_str(), MNT_DETACH);
     } else {
-        setFileSizeLimit(fileSizeLimit().rlim_max);
+        setFileSizeLimit(m_fileSizeLimit);
     }
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
@@ -68,7 +67,9 @@ void FullDisk::fill(const std::string& growingFile) {
     if (!m_mounted) {
         struct stat info {};
         const rlim_t size = ::stat(growingFile.c_str(), &info) == 0 ? info.st_size : 0;
-        setFileSizeLimit(size + kSlack);
+        if (!setFileSizeLimit(size + kSlack)) {
+            throw std::runtime_error("cannot limit the file size");
+        }
         return;
     }
     const std::string filler = m_folder + "/" + kFillerName;
@@ -85,7 +86,7 @@ void FullDisk::makeRoom() {
     if (m_mounted) {
         ::unlink((m_folder + "/" + kFillerName).c_str());
     } else {
-        setFileSizeLimit(fileSizeLimit().rlim_max);
+        setFileSizeLimit(m_fileSizeLimit);
     }
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     std::string m_folder;
     bool m_mounted = false;
+    unsigned long long m_fileSizeLimit = 0; // as it was before
 };
 
 } // namespace tarabus::testing
