@@ -2,8 +2,8 @@
 // grows: typing a character and taking it back with Backspace, against a memo
 // that already holds 10 to 10,000 lines. It must stay flat: nothing in the
 // typing path may copy or scan the whole memo.
-#include "main_window_harness.h"
-#include "tarabus/memo_box.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +14,8 @@ namespace {
 void fillConversation(tarabus::TwndHlavni& window, int lines) {
     window.state().Replying = true;
     for (int i = 0; i < lines; ++i) {
-        window.AppendMemoLine("Toto je jeden z mnoha radku dlouheho rozhovoru s pocitacem.");
+        window.memoBox().appendLine(
+            QStringLiteral("Toto je jeden z mnoha radku dlouheho rozhovoru s pocitacem."));
     }
     window.state().Replying = false;
     window.state().InputLine = window.memoBox().lastLineNumber();

@@ -1,8 +1,9 @@
 // The time the log viewer takes to show a long conversation log: from the menu
 // item to the first painted window, for logs of 1 MB and 20 MB.
-#include "session_fixture.h"
-#include "tarabus/twnd_zaznam.h"
+#include "tarabus/log_viewer/twnd_zaznam.h"
+#include "tests/tarabus/main_window/session_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ void BM_OpenLogViewer(benchmark::State& state) {
     session.logIn();
     writeLog(session.window().conversationLogPath(), state.range(0) << 20);
     for (auto _ : state) {
-        tarabus::TwndZaznam::ZaznamClick(session.window());
+        session.window().menus().Zaznam->trigger();
         QCoreApplication::processEvents(); // the first paint
         state.PauseTiming();
         tarabus::TwndZaznam::closeOpenViewers(session.window());

@@ -9,6 +9,29 @@ constexpr const char* kOknoAplikace = "OknoAplikace";
 constexpr const char* kNastaveni = "Nastaveni";
 constexpr WindowPosition kNewWindowPosition{217, 116};
 
+// The one table of a new user's values, in the file's key order.
+const UserSettings kNewUserSettings{
+    .PohlaviUzivatele = "muz",
+    .Pipnuti = true,
+    .BarvaPisma = "clBlack",
+    .PsaniVtipuPriStartu = true,
+    .InfoODelceRozhovoru = true,
+    .ZapnoutProbouzeni = true,
+    .PocetSekundDoProbouzeni = 10,
+    .DeaktivaceSetrice = false,
+    .VelikostPisma = 8,
+    .TucnePismo = false,
+    .PrehratPoSpusteni = false,
+    .PrehratSoubor = "",
+    .BarvaAplikace = "$00A87038",
+    .BarvaBoxu = "$00F0C8A8",
+    .NepouzivatOtazniky = false,
+};
+
+// An absent key reads as a new user's value, but for the text colour, whose
+// default has always been written in lower case.
+constexpr const char* kReadDefaultBarvaPisma = "clblack";
+
 // The sixteen keys that a new user's file holds, in the file's key order.
 void writeAllButQuestionMarks(IniFile& file, const UserSettings& s, WindowPosition window) {
     file.writeInteger(kOknoAplikace, "LevaPozice", window.LevaPozice);
@@ -33,24 +56,27 @@ void writeAllButQuestionMarks(IniFile& file, const UserSettings& s, WindowPositi
 
 StoredSettings readUserSettings(const IniFile& file) {
     StoredSettings stored;
-    stored.window.LevaPozice = file.readInteger(kOknoAplikace, "LevaPozice", 217);
-    stored.window.HorniPozice = file.readInteger(kOknoAplikace, "HorniPozice", 116);
+    const WindowPosition& w = kNewWindowPosition;
+    stored.window.LevaPozice = file.readInteger(kOknoAplikace, "LevaPozice", w.LevaPozice);
+    stored.window.HorniPozice = file.readInteger(kOknoAplikace, "HorniPozice", w.HorniPozice);
+    const UserSettings& d = kNewUserSettings;
     UserSettings& s = stored.settings;
-    s.PohlaviUzivatele = file.readString(kNastaveni, "PohlaviUzivatele", "muz");
-    s.Pipnuti = file.readBool(kNastaveni, "Pipnuti", true);
-    s.BarvaPisma = file.readString(kNastaveni, "BarvaPisma", "clblack");
-    s.PsaniVtipuPriStartu = file.readBool(kNastaveni, "PsaniVtipuPriStartu", true);
-    s.InfoODelceRozhovoru = file.readBool(kNastaveni, "InfoODelceRozhovoru", true);
-    s.ZapnoutProbouzeni = file.readBool(kNastaveni, "ZapnoutProbouzeni", true);
-    s.PocetSekundDoProbouzeni = file.readInteger(kNastaveni, "PocetSekundDoProbouzeni", 10);
-    s.DeaktivaceSetrice = file.readBool(kNastaveni, "DeaktivaceSetrice", false);
-    s.VelikostPisma = file.readInteger(kNastaveni, "VelikostPisma", 8);
-    s.TucnePismo = file.readBool(kNastaveni, "TucnePismo", false);
+    s.PohlaviUzivatele = file.readString(kNastaveni, "PohlaviUzivatele", d.PohlaviUzivatele);
+    s.Pipnuti = file.readBool(kNastaveni, "Pipnuti", d.Pipnuti);
+    s.BarvaPisma = file.readString(kNastaveni, "BarvaPisma", kReadDefaultBarvaPisma);
+    s.PsaniVtipuPriStartu = file.readBool(kNastaveni, "PsaniVtipuPriStartu", d.PsaniVtipuPriStartu);
+    s.InfoODelceRozhovoru = file.readBool(kNastaveni, "InfoODelceRozhovoru", d.InfoODelceRozhovoru);
+    s.ZapnoutProbouzeni = file.readBool(kNastaveni, "ZapnoutProbouzeni", d.ZapnoutProbouzeni);
+    s.PocetSekundDoProbouzeni =
+        file.readInteger(kNastaveni, "PocetSekundDoProbouzeni", d.PocetSekundDoProbouzeni);
+    s.DeaktivaceSetrice = file.readBool(kNastaveni, "DeaktivaceSetrice", d.DeaktivaceSetrice);
+    s.VelikostPisma = file.readInteger(kNastaveni, "VelikostPisma", d.VelikostPisma);
+    s.TucnePismo = file.readBool(kNastaveni, "TucnePismo", d.TucnePismo);
     s.PrehratPoSpusteni = file.readBool(kNastaveni, "PrehratPoSpusteni", false);
-    s.PrehratSoubor = file.readString(kNastaveni, "PrehratSoubor", "");
-    s.BarvaAplikace = file.readString(kNastaveni, "BarvaAplikace", "$00A87038");
-    s.BarvaBoxu = file.readString(kNastaveni, "BarvaBoxu", "$00F0C8A8");
-    s.NepouzivatOtazniky = file.readBool(kNastaveni, "NepouzivatOtazniky", false);
+    s.PrehratSoubor = file.readString(kNastaveni, "PrehratSoubor", d.PrehratSoubor);
+    s.BarvaAplikace = file.readString(kNastaveni, "BarvaAplikace", d.BarvaAplikace);
+    s.BarvaBoxu = file.readString(kNastaveni, "BarvaBoxu", d.BarvaBoxu);
+    s.NepouzivatOtazniky = file.readBool(kNastaveni, "NepouzivatOtazniky", d.NepouzivatOtazniky);
     return stored;
 }
 
@@ -62,18 +88,7 @@ void writeUserSettings(IniFile& file, const UserSettings& settings, std::int32_t
 }
 
 UserSettings newUserSettings() {
-    UserSettings s;
-    s.PohlaviUzivatele = "muz";
-    s.Pipnuti = true;
-    s.BarvaPisma = "clBlack";
-    s.PsaniVtipuPriStartu = true;
-    s.InfoODelceRozhovoru = true;
-    s.ZapnoutProbouzeni = true;
-    s.PocetSekundDoProbouzeni = 10;
-    s.VelikostPisma = 8;
-    s.BarvaAplikace = "$00A87038";
-    s.BarvaBoxu = "$00F0C8A8";
-    return s;
+    return kNewUserSettings;
 }
 
 void writeNewUserSettingsFile(const std::string& path) {

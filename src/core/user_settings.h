@@ -59,7 +59,8 @@ StoredSettings readUserSettings(const IniFile& file);
 void writeUserSettings(IniFile& file, const UserSettings& settings, std::int32_t left,
                        std::int32_t top);
 
-// The values a new user starts with (NepouzivatOtazniky false).
+// The values a new user starts with (NepouzivatOtazniky false), from the one
+// table that the reader's defaults also come from.
 UserSettings newUserSettings();
 
 // Writes a new user's settings file: the window position 217, 116 and the new

@@ -19,29 +19,29 @@ const QString errorCaption = QStringLiteral("Felgrin");
 
 TForm1::TForm1(const MailEndpoints& endpoints, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent), m_endpoints(endpoints), m_boxes(boxes),
-      Label1(new QLabel(QStringLiteral("Zpráva autorovi: (nemusíte vyplňovat)"), this)),
-      Memo1(new QPlainTextEdit(this)),
-      Button1(new QPushButton(QStringLiteral("Pošli chyby"), this)) {
+      m_Label1(new QLabel(QStringLiteral("Zpráva autorovi: (nemusíte vyplňovat)"), this)),
+      m_Memo1(new QPlainTextEdit(this)),
+      m_Button1(new QPushButton(QStringLiteral("Pošli chyby"), this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Poslání chyb"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setMinimumSize(185, 129);
+    m_Label1->setObjectName(QStringLiteral("Label1"));
+    m_Memo1->setObjectName(QStringLiteral("Memo1"));
+    m_Memo1->setMinimumSize(185, 129);
     // Tab goes on to the button, as in a dialog; Enter starts a new line.
-    Memo1->setTabChangesFocus(true);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    m_Memo1->setTabChangesFocus(true);
+    m_Button1->setObjectName(QStringLiteral("Button1"));
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
-    buttonRow->addWidget(Button1);
+    buttonRow->addWidget(m_Button1);
     buttonRow->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Memo1, 1);
+    layout->addWidget(m_Label1);
+    layout->addWidget(m_Memo1, 1);
     layout->addLayout(buttonRow);
     resize(242, 242);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(&m_transfer, &ReportTransfer::finished, this, &TForm1::sendingFinished);
 }
 
@@ -70,12 +70,12 @@ void TForm1::Button1Click() {
         m_boxes.showError(this, errorCaption, error);
         return;
     }
-    Button1->setEnabled(false);
-    m_transfer.start(m_endpoints, ErrorReport{Memo1->toPlainText(), *errorLog});
+    m_Button1->setEnabled(false);
+    m_transfer.start(m_endpoints, ErrorReport{m_Memo1->toPlainText(), *errorLog});
 }
 
 void TForm1::sendingFinished(const QString& error) {
-    Button1->setEnabled(true);
+    m_Button1->setEnabled(true);
     if (!error.isEmpty()) {
         m_boxes.showError(this, errorCaption, error);
     }

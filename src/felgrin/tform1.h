@@ -36,9 +36,9 @@ private:
     MessageBoxes& m_boxes;
     QString m_errorLogPath;
     ReportTransfer m_transfer;
-    QLabel* Label1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1;
+    QLabel* m_Label1;
+    QPlainTextEdit* m_Memo1;
+    QPushButton* m_Button1;
 };
 
 } // namespace felgrin

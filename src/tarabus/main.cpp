@@ -9,9 +9,9 @@
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "qt_czech/qt_czech_translation.h"
-#include "tarabus/tarabus_application.h"
-#include "tarabus/twnd_hlavni.h"
-#include "tarabus/twnd_prihlaseni.h"
+#include "tarabus/errors/tarabus_application.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tarabus/main_window/twnd_hlavni.h"
 
 #include <QDir>
 #include <QFont>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     tarabus::platform::QtShell shell;
     tarabus::TwndHlavni window(tarabus::MainWindowServices{
         messageBoxes, fileDialogs, colorDialogs, sounds, clock, screenSaver, shell, programFolder(),
-        &tarabus::TwndPrihlaseni::OpenLoginDialog, [] {
+        &tarabus::TwndPrihlaseni::open, [] {
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }});
     QObject::connect(&singleInstance, &tarabus::platform::SingleInstance::restoreRequested, &window,

@@ -40,6 +40,12 @@ void makeCaption(QLabel& label) {
     setTextColour(label, captionColour);
 }
 
+QLabel* newCaption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    makeCaption(*label);
+    return label;
+}
+
 void makeValue(QLabel& label) {
     setTextColour(label, valueColour);
 }

@@ -4,6 +4,8 @@
 
 class QApplication;
 class QLabel;
+class QString;
+class QWidget;
 
 // The calm look of the main window of Tarabus, shared by its plugins: a steel-blue
 // window, light blue text boxes, silver captions and yellow values.
@@ -19,6 +21,8 @@ void apply(QApplication& application);
 
 // Silver text for a caption before a value.
 void makeCaption(QLabel& label);
+// A new label of `parent` with `text` as such a caption.
+QLabel* newCaption(const QString& text, QWidget* parent);
 // Yellow text for a value or a message the user should notice.
 void makeValue(QLabel& label);
 

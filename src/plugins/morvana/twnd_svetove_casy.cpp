@@ -1,7 +1,7 @@
 #include "plugins/morvana/twnd_svetove_casy.h"
 
-#include "plugins/morvana/city_time.h"
 #include "plugins/common/plugin_look.h"
+#include "plugins/morvana/city_time.h"
 #include "plugins/morvana/world_cities.h"
 
 #include <QGridLayout>
@@ -11,12 +11,6 @@
 namespace morvana {
 
 namespace {
-
-QLabel* cityLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(name, parent);
-    plugin_look::makeCaption(*label);
-    return label;
-}
 
 QLabel* timeLabel(const QByteArray& zoneId, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -47,7 +41,7 @@ TwndSvetoveCasy::TwndSvetoveCasy(QWidget* parent) : QWidget(parent) {
     int row = 0;
     for (const City& city : worldCities()) {
         CityRow cityRow{timeLabel(city.zoneId, this), dateLabel(city.zoneId, this)};
-        grid->addWidget(cityLabel(city.name, this), row, 0);
+        grid->addWidget(plugin_look::newCaption(city.name, this), row, 0);
         grid->addWidget(cityRow.time, row, 1);
         grid->addWidget(cityRow.date, row, 2);
         m_rows.push_back(cityRow);

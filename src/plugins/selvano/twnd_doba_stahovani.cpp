@@ -1,7 +1,7 @@
 #include "plugins/selvano/twnd_doba_stahovani.h"
 
-#include "plugins/selvano/download_answer.h"
 #include "plugins/common/plugin_look.h"
+#include "plugins/selvano/download_answer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,12 +12,6 @@
 namespace selvano {
 
 namespace {
-
-QLabel* captionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    plugin_look::makeCaption(*label);
-    return label;
-}
 
 QLineEdit* numberEdit(const QString& objectName, const QString& example, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
@@ -80,22 +74,22 @@ TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
     plugin_look::makeValue(*m_lblZprava);
 
     // Non-breaking spaces keep each number with its unit when the note wraps.
-    auto* units =
-        captionLabel(QStringLiteral("Počítá se 1\u00A0kB = 1024\u00A0B, 1\u00A0MB = 1024\u00A0kB, "
-                                    "1\u00A0GB = 1024\u00A0MB a 1\u00A0kbit/s = 1000 bitů za "
-                                    "sekundu, 1\u00A0Mbit/s = 1000\u00A0kbit/s."),
-                     this);
+    auto* units = plugin_look::newCaption(
+        QStringLiteral("Počítá se 1\u00A0kB = 1024\u00A0B, 1\u00A0MB = 1024\u00A0kB, "
+                       "1\u00A0GB = 1024\u00A0MB a 1\u00A0kbit/s = 1000 bitů za "
+                       "sekundu, 1\u00A0Mbit/s = 1000\u00A0kbit/s."),
+        this);
     units->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(captionLabel(QStringLiteral("Velikost souboru:"), this), 0, 0);
+    grid->addWidget(plugin_look::newCaption(QStringLiteral("Velikost souboru:"), this), 0, 0);
     grid->addWidget(m_editVelikost, 0, 1);
     grid->addWidget(m_comboVelikost, 0, 2);
-    grid->addWidget(captionLabel(QStringLiteral("Rychlost linky:"), this), 1, 0);
+    grid->addWidget(plugin_look::newCaption(QStringLiteral("Rychlost linky:"), this), 1, 0);
     grid->addWidget(m_editRychlost, 1, 1);
     grid->addWidget(m_comboRychlost, 1, 2);
     grid->addWidget(m_btnSpocitat, 2, 1, 1, 2);
-    grid->addWidget(captionLabel(QStringLiteral("Doba stahování:"), this), 3, 0);
+    grid->addWidget(plugin_look::newCaption(QStringLiteral("Doba stahování:"), this), 3, 0);
     grid->addWidget(m_lblVysledek, 3, 1, 1, 2);
     grid->addWidget(m_lblZprava, 4, 0, 1, 3);
     grid->addWidget(units, 5, 0, 1, 3);

@@ -1,4 +1,4 @@
-#include "full_disk.h"
+#include "tests/system/full_disk/full_disk.h"
 
 #include <cerrno>
 #include <csignal>

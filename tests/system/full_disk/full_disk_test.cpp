@@ -6,8 +6,8 @@
 #include "core/in_out_error.h"
 #include "core/ini_file.h"
 #include "core/profile_store.h"
-#include "full_disk.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
+#include "tests/system/full_disk/full_disk.h"
 
 #include <filesystem>
 #include <functional>

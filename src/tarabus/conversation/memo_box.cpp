@@ -1,0 +1,135 @@
+#include "tarabus/conversation/memo_box.h"
+
+#include "tarabus/text/qt_text.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTextBlock>
+
+namespace tarabus {
+namespace {
+
+bool isTypedCharacter(QChar character) {
+    return character.unicode() >= 0x20 && character.unicode() != 0x7F && !character.isSurrogate() &&
+           toCp1250(QString(character)).has_value();
+}
+
+} // namespace
+
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    viewport()->setMouseTracking(true);
+}
+
+void MemoBox::appendLine(const QString& text) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (cursor.block().length() <= 1) {
+        cursor.insertText(text + QLatin1Char('\n'));
+    } else {
+        cursor.insertText(QLatin1Char('\n') + text);
+    }
+    setTextCursor(cursor);
+}
+
+QString MemoBox::lineText(int number) const {
+    return document()->findBlockByNumber(number).text();
+}
+
+int MemoBox::lastLineNumber() const {
+    return document()->blockCount() - 1;
+}
+
+void MemoBox::insertLineAboveLast(const QString& text) {
+    QTextCursor cursor(document()->lastBlock());
+    cursor.insertText(text + QLatin1Char('\n'));
+    moveCaretToEnd();
+}
+
+void MemoBox::replaceLastLine(const QString& text) {
+    QTextCursor cursor(document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    if (text.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(text);
+    }
+    setTextCursor(cursor);
+}
+
+void MemoBox::moveCaretToEnd() {
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
+// A text box claims its editing keys before shortcuts see them; this one
+// leaves Enter, Backspace, Escape and the caret keys to the program's
+// shortcuts.
+bool MemoBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return false;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+// Only text reaches the box; every other key (and any key with Ctrl or Alt
+// that produces no text) is swallowed, so nothing moves or deletes.
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Copy) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Ctrl with a key is a command, never text; Ctrl with Alt is AltGr on
+    // some keyboards and may type a character.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier)) {
+        typeText(event->text());
+    }
+    event->accept();
+}
+
+// Composed characters (dead keys, compose sequences) arrive as committed
+// text; pre-edit text and replacements of existing text are ignored.
+void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
+    typeText(event->commitString());
+    event->accept();
+}
+
+void MemoBox::typeText(const QString& text) {
+    for (const QChar character : text) {
+        if (!isTypedCharacter(character)) {
+            continue;
+        }
+        moveCaretToEnd();
+        textCursor().insertText(QString(character));
+    }
+}
+
+void MemoBox::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    emit clicked();
+}
+
+void MemoBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit clicked();
+}
+
+void MemoBox::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+bool MemoBox::canInsertFromMimeData(const QMimeData*) const {
+    return false;
+}
+
+void MemoBox::insertFromMimeData(const QMimeData*) {}
+
+} // namespace tarabus

@@ -1,0 +1,155 @@
+#include "tarabus/login/twnd_prihlaseni.h"
+
+#include "core/profile_store.h"
+#include "tarabus/errors/error_guard.h"
+#include "tarabus/login/twnd_novy_profil.h"
+#include "tarabus/main_window/main_window_services.h"
+#include "tarabus/text/qt_text.h"
+#include "tarabus/windows/dialog_layout.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tarabus {
+namespace {
+
+constexpr int kItemHeight = 13;
+
+} // namespace
+
+TwndPrihlaseni::TwndPrihlaseni(const LoginContext& context)
+    : QDialog(&context.window.mainWindow), m_context(context) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own: it takes input while the main window is disabled.
+    setEnabled(true);
+    buildDialog();
+    FormCreate();
+}
+
+void TwndPrihlaseni::open(const LoginContext& context) {
+    auto* dialog = new TwndPrihlaseni(context);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TwndPrihlaseni::buildDialog() {
+    using namespace dialog_layout;
+    setUpFixedDialog(*this, "wndPrihlaseni", QStringLiteral("Přihlášení uživatele"), 192, 107, 243,
+                     245);
+    addLabel(*this, "Label1", QStringLiteral("Seznam uživatelů:"), 24, 8);
+    m_listUzivatele = new QListWidget(this);
+    m_listUzivatele->setObjectName(QStringLiteral("listUzivatele"));
+    m_listUzivatele->setGeometry(24, 24, 193, 129);
+    m_listUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listUzivatele->setUniformItemSizes(true);
+    m_btnPrihlasit =
+        addButton(*this, "btnPrihlasit", QStringLiteral("Přihlásit se"), 24, 176, 75, 25);
+    m_btnPrihlasit->setDefault(true);
+    auto* btnNovy =
+        addButton(*this, "btnNovy", QStringLiteral("Vytvořit nový profil"), 120, 176, 99, 25);
+    auto* btnSmazat =
+        addButton(*this, "btnSmazat", QStringLiteral("Smazat profil"), 80, 208, 75, 25);
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(10);
+
+    const ErrorGuard& guard = m_context.window.guard;
+    connectGuarded(m_btnPrihlasit, &QPushButton::clicked, this, guard,
+                   [this] { btnPrihlasitClick(); });
+    connectGuarded(btnNovy, &QPushButton::clicked, this, guard, [this] { btnNovyClick(); });
+    connectGuarded(btnSmazat, &QPushButton::clicked, this, guard, [this] { btnSmazatClick(); });
+    connectGuarded(m_timer1, &QTimer::timeout, this, guard, [this] { Timer1Timer(); });
+}
+
+void TwndPrihlaseni::FormCreate() {
+    m_timer1->start();
+    const ProfileStore store(m_context.window.services.programFolder.toStdString());
+    store.ensureProfileFolder();
+    for (const std::string& name : store.readList()) {
+        addUser(toQString(name));
+    }
+    if (m_listUzivatele->count() > 0) {
+        m_listUzivatele->setCurrentRow(0);
+    }
+}
+
+void TwndPrihlaseni::addUser(const QString& name) {
+    auto* item = new QListWidgetItem(name, m_listUzivatele);
+    const int insideFrame = m_listUzivatele->width() - 2 * m_listUzivatele->frameWidth();
+    item->setSizeHint(QSize(insideFrame, kItemHeight));
+}
+
+void TwndPrihlaseni::Timer1Timer() {
+    raise();
+    activateWindow();
+    m_timer1->stop();
+}
+
+bool TwndPrihlaseni::hasSelectedUser() {
+    if (m_listUzivatele->currentItem() != nullptr && m_listUzivatele->currentItem()->isSelected()) {
+        return true;
+    }
+    m_context.window.services.messageBoxes.showMessage(
+        this, QStringLiteral("Musíte nejdřív vybrat nějakého uživatele !!"),
+        QStringLiteral("Tarabus"), platform::MessageIcon::None);
+    return false;
+}
+
+void TwndPrihlaseni::btnPrihlasitClick() {
+    if (!hasSelectedUser()) {
+        return;
+    }
+    m_loggedIn = true;
+    m_context.logIn(toCp1250Checked(m_listUzivatele->currentItem()->text()));
+    close();
+}
+
+void TwndPrihlaseni::btnNovyClick() {
+    (new TwndNovyProfil(*this, m_context.window))->show();
+}
+
+// Deletes without asking: the entry goes at once, then the user's folder
+// with everything in it, then the list file is written from what is left.
+void TwndPrihlaseni::btnSmazatClick() {
+    if (!hasSelectedUser()) {
+        return;
+    }
+    const std::string name = toCp1250Checked(m_listUzivatele->currentItem()->text());
+    delete m_listUzivatele->takeItem(m_listUzivatele->currentRow());
+    m_listUzivatele->setCurrentRow(-1);
+    m_listUzivatele->clearSelection();
+    const ProfileStore store(m_context.window.services.programFolder.toStdString());
+    store.removeUserFolder(name, [] { QCoreApplication::processEvents(); });
+    std::vector<std::string> names;
+    for (int row = 0; row < m_listUzivatele->count(); ++row) {
+        names.push_back(toCp1250Checked(m_listUzivatele->item(row)->text()));
+    }
+    store.rewriteList(names);
+}
+
+void TwndPrihlaseni::closeEvent(QCloseEvent* event) {
+    m_context.window.guard.run([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+// After a login the session goes on; closing without one ends the program
+// at once, past the main window's close handler, so nothing is saved.
+void TwndPrihlaseni::FormClose() {
+    m_context.window.windows.loginClosed();
+    if (!m_loggedIn && m_context.window.services.endProgram) {
+        m_context.window.services.endProgram();
+    }
+}
+
+void TwndPrihlaseni::keyPressEvent(QKeyEvent* event) {
+    if (!dialog_layout::swallowEscape(*event)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace tarabus

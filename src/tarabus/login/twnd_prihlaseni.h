@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tarabus/login/login_context.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace tarabus {
+
+// The login dialog: the list of users, logging in, creating a user through
+// the new-user dialog and deleting a user with all their files. Closing it
+// without a login ends the program without saving or writing anything.
+class TwndPrihlaseni : public QDialog {
+    Q_OBJECT
+public:
+    explicit TwndPrihlaseni(const LoginContext& context);
+
+    // Creates a login dialog over the main window, shows it without making
+    // it modal and brings it to the front.
+    static void open(const LoginContext& context);
+
+    // A name that the new-user dialog has just created; the selection stays.
+    void addUser(const QString& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildDialog();
+    void FormCreate();
+    void Timer1Timer();
+    void btnPrihlasitClick();
+    void btnNovyClick();
+    void btnSmazatClick();
+    void FormClose();
+    bool hasSelectedUser();
+
+    LoginContext m_context;
+    bool m_loggedIn = false;
+    QListWidget* m_listUzivatele = nullptr;
+    QPushButton* m_btnPrihlasit = nullptr;
+    QTimer* m_timer1 = nullptr;
+};
+
+} // namespace tarabus

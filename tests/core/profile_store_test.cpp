@@ -1,0 +1,270 @@
+#include "core/file_error.h"
+#include "core/in_out_error.h"
+#include "core/profile_store.h"
+#include "tests/core/permissions_enforced.h"
+#include "tests/core/temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace tarabus {
+namespace {
+
+using testing::cp;
+using testing::readFile;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+class ProfileStoreTest : public ::testing::Test {
+protected:
+    ProfileStoreTest() : m_store(m_programFolder.path() + "/") {}
+
+    ProfileStore& storeWithList(std::string_view content) {
+        m_store.ensureProfileFolder();
+        m_programFolder.write("profily/profily.txt", content);
+        return m_store;
+    }
+    std::string list() const { return readFile(m_store.listFile()); }
+
+    TempFolder m_programFolder;
+    ProfileStore m_store;
+};
+
+TEST_F(ProfileStoreTest, PathsLieUnderTheProgramFolder) {
+    EXPECT_EQ(m_store.profileFolder(), m_programFolder.file("profily"));
+    EXPECT_EQ(m_store.listFile(), m_programFolder.file("profily/profily.txt"));
+    EXPECT_EQ(m_store.userFolder("Petr"), m_programFolder.file("profily/Petr"));
+}
+
+TEST_F(ProfileStoreTest, WithoutTheProfileFolderThereAreNoUsersUntilTheFirstIsAdded) {
+    EXPECT_TRUE(m_store.readList().empty());
+    EXPECT_FALSE(m_store.nameExists(""));
+    m_store.ensureProfileFolder();
+    m_store.ensureProfileFolder(); // a second time changes nothing
+    EXPECT_TRUE(fs::is_directory(m_store.profileFolder()));
+    EXPECT_TRUE(m_store.readList().empty());
+    m_store.appendName(cp("Jiří"));
+    EXPECT_EQ(list(), cp("Jiří") + "\r\n");
+}
+
+struct ListCase {
+    const char* title;
+    std::string_view content;
+    std::vector<std::string> names;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class ListReading : public ProfileStoreTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(ListReading, TakesEveryLineAsItIs) {
+    EXPECT_EQ(storeWithList(GetParam().content).readList(), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListReading,
+    ::testing::Values(
+        ListCase{"empty file", "", {}}, ListCase{"one line", "Petr\r\n", {"Petr"}},
+        ListCase{"last line without its end", "Petr\r\nEva", {"Petr", "Eva"}},
+        ListCase{"extra empty line at the end", "Petr\r\n\r\n", {"Petr", ""}},
+        ListCase{"blank line in the middle", "Petr\r\n\r\nEva\r\n", {"Petr", "", "Eva"}},
+        ListCase{"only a line end", "\r\n", {""}},
+        ListCase{"spaces are kept", " Petr  \r\n", {" Petr  "}},
+        ListCase{"LF line ends", "Petr\nEva\n", {"Petr", "Eva"}},
+        ListCase{"CR line ends", "Petr\rEva\r", {"Petr", "Eva"}},
+        ListCase{"Ctrl+Z ends the file",
+                 "Petr\r\nEva\x1A"
+                 "Adam\r\n",
+                 {"Petr", "Eva"}},
+        ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}}));
+
+TEST_F(ProfileStoreTest, ANameLongerThanTheReadBufferIsReadWhole) {
+    const std::string longName(200'000, 'x');
+    EXPECT_EQ(storeWithList(longName + "\r\nEva\r\n" + longName).readList(),
+              (std::vector<std::string>{longName, "Eva", longName}));
+}
+
+struct CtrlZCase {
+    const char* title;
+    std::string_view before;
+    std::string_view after; // once "Adam" is appended
+    std::vector<std::string> names;
+};
+
+void PrintTo(const CtrlZCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class AppendingBeforeCtrlZ : public ProfileStoreTest,
+                             public ::testing::WithParamInterface<CtrlZCase> {};
+
+// The list ends at a Ctrl+Z; a name appended after it would be gone at the
+// next start. Every byte that was in the file stays.
+TEST_P(AppendingBeforeCtrlZ, KeepsTheNewNameInTheList) {
+    storeWithList(GetParam().before).appendName("Adam");
+    EXPECT_EQ(list(), GetParam().after);
+    const ProfileStore nextStart(m_programFolder.path() + "/");
+    EXPECT_EQ(nextStart.readList(), GetParam().names);
+    EXPECT_TRUE(nextStart.nameExists("Adam"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppendingBeforeCtrlZ,
+    ::testing::Values(
+        CtrlZCase{"Ctrl+Z last", "Petr\r\n\x1A", "Petr\r\nAdam\r\n\x1A", {"Petr", "Adam"}},
+        CtrlZCase{"Ctrl+Z alone", "\x1A", "Adam\r\n\x1A", {"Adam"}},
+        CtrlZCase{"text after the Ctrl+Z",
+                  "Petr\r\nEva\x1A"
+                  "Old\r\n",
+                  "Petr\r\nEva\r\nAdam\r\n\x1A"
+                  "Old\r\n",
+                  {"Petr", "Eva", "Adam"}}));
+
+TEST_F(ProfileStoreTest, AddingAUserMakesTheFolderBeforeTheListNamesIt) {
+    storeWithList("Petr\r\n");
+    m_store.addUser(cp("Jiří"));
+    EXPECT_TRUE(fs::is_directory(m_store.userFolder(cp("Jiří")).value()));
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n");
+    m_store.addUser(cp("Jiří")); // an existing folder is taken as it is
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n" + cp("Jiří") + "\r\n");
+}
+
+// 127 letters "ř" are 254 bytes in UTF-8, 128 are 256: one more than a
+// folder name may have.
+TEST_F(ProfileStoreTest, ANameThatCannotBecomeAFolderIsNeverListed) {
+    storeWithList("Petr\r\n");
+    const std::string longest(127, cp("ř").front());
+    EXPECT_TRUE(m_store.fitsFolderName(longest));
+    m_store.addUser(longest);
+    EXPECT_TRUE(fs::is_directory(m_store.userFolder(longest).value()));
+    const std::string tooLong(128, cp("ř").front());
+    EXPECT_FALSE(m_store.fitsFolderName(tooLong));
+    EXPECT_THROW(m_store.addUser(tooLong), EInOutError);
+    EXPECT_EQ(list(), "Petr\r\n" + longest + "\r\n");
+    fs::create_symlink(m_programFolder.path(), m_store.profileFolder() + "/Link");
+    EXPECT_THROW(m_store.addUser("Link"), EInOutError); // a link is no user's folder
+    EXPECT_EQ(list(), "Petr\r\n" + longest + "\r\n");
+}
+
+TEST_F(ProfileStoreTest, AListThatIsALinkOrAPipeIsNeitherReadNorWritten) {
+    m_store.ensureProfileFolder();
+    const std::string elsewhere = m_programFolder.write("elsewhere.txt", "Petr\r\n");
+    fs::create_symlink(elsewhere, m_store.listFile());
+    EXPECT_THROW(m_store.readList(), EInOutError);
+    EXPECT_THROW(m_store.appendName("Eva"), EInOutError);
+    EXPECT_THROW(m_store.rewriteList({"Eva"}), EInOutError);
+    EXPECT_EQ(readFile(elsewhere), "Petr\r\n");
+    fs::remove(m_store.listFile());
+    ASSERT_EQ(::mkfifo(m_store.listFile().c_str(), 0666), 0);
+    EXPECT_THROW(m_store.readList(), EInOutError); // at once, waiting for no writer
+}
+
+TEST_F(ProfileStoreTest, AReadOnlyProfileFolderWithAWritableListIsRewrittenInPlace) {
+    storeWithList("Petr\r\nEva\r\nAdam\r\n");
+    fs::permissions(m_store.profileFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    const testing::PermissionsEnforced enforced;
+    m_store.rewriteList({"Petr"});
+    EXPECT_EQ(list(), "Petr\r\n");
+    m_store.rewriteList({"Petr", "Eva", "Adam", "Jana"}); // longer than before
+    EXPECT_EQ(list(), "Petr\r\nEva\r\nAdam\r\nJana\r\n");
+}
+
+TEST_F(ProfileStoreTest, AReadOnlyListIsNotReplaced) {
+    storeWithList("Petr\r\n");
+    fs::permissions(m_store.listFile(), fs::perms::owner_read);
+    const testing::PermissionsEnforced enforced;
+    try {
+        m_store.rewriteList({});
+        FAIL() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.errorCode(), kAccessDenied);
+    }
+    EXPECT_EQ(list(), "Petr\r\n");
+}
+
+TEST_F(ProfileStoreTest, NamesAreComparedExactlyByteForByte) {
+    storeWithList("Petr\r\n\r\n" + cp("Jiří") + "\r\n");
+    EXPECT_TRUE(m_store.nameExists("Petr"));
+    EXPECT_TRUE(m_store.nameExists(""));
+    EXPECT_TRUE(m_store.nameExists(cp("Jiří")));
+    EXPECT_FALSE(m_store.nameExists("petr"));
+    EXPECT_FALSE(m_store.nameExists("Petr "));
+    EXPECT_FALSE(m_store.nameExists(cp("Jiri")));
+}
+
+TEST_F(ProfileStoreTest, AppendingAndRewritingKeepTheOrderWithCrLfAfterEveryName) {
+    storeWithList("Petr\r\nEva"); // the last line of a hand-edited file may lack its end
+    m_store.appendName("petr");
+    EXPECT_EQ(list(), "Petr\r\nEva\r\npetr\r\n");
+    m_store.rewriteList({"Eva", "", "Petr"});
+    EXPECT_EQ(list(), "Eva\r\n\r\nPetr\r\n");
+    m_store.rewriteList({});
+    EXPECT_EQ(list(), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_store.profileFolder()), {}), 1);
+}
+
+TEST_F(ProfileStoreTest, ListFileErrorsRaise) {
+    try {
+        m_store.appendName("Petr"); // no profile folder
+        FAIL() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.errorCode(), kPathNotFound);
+    }
+    EXPECT_THROW(m_store.rewriteList({"Petr"}), EInOutError);
+    m_store.ensureProfileFolder();
+    fs::create_directory(m_store.listFile()); // a folder where the list should be
+    EXPECT_THROW(m_store.readList(), EInOutError);
+    EXPECT_THROW(m_store.nameExists("Petr"), EInOutError);
+    EXPECT_THROW(m_store.appendName("Petr"), EInOutError);
+}
+
+TEST_F(ProfileStoreTest, AUsersFolderOnDiskCarriesTheNameInUtf8) {
+    m_store.ensureProfileFolder();
+    m_store.createUserFolder(cp("Jiří Čech"));
+    m_store.createUserFolder(cp("Jiří Čech")); // already there: ignored
+    EXPECT_TRUE(fs::is_directory(m_programFolder.file("profily/Jiří Čech")));
+    m_store.removeUserFolder(cp("Jiří Čech"), [] {});
+    EXPECT_FALSE(fs::exists(m_programFolder.file("profily/Jiří Čech")));
+}
+
+TEST_F(ProfileStoreTest, CreatingAUserFolderWithoutTheProfileFolderFailsSilently) {
+    m_store.createUserFolder("Petr");
+    EXPECT_FALSE(fs::exists(m_store.profileFolder()));
+}
+
+class NamesWithoutAFolder : public ProfileStoreTest,
+                            public ::testing::WithParamInterface<std::string_view> {};
+
+// A stray line of a hand-edited list must not reach the profile folder, the
+// program folder or a folder that a NUL byte would cut the name to.
+TEST_P(NamesWithoutAFolder, AreNeverCreatedOrRemoved) {
+    storeWithList("Petr\r\n");
+    fs::create_directory(m_programFolder.file("profily/a"));
+    m_programFolder.write("program.txt", "x");
+    EXPECT_EQ(m_store.userFolder(GetParam()), std::nullopt);
+    m_store.createUserFolder(GetParam());
+    int calls = 0;
+    m_store.removeUserFolder(GetParam(), [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(list(), "Petr\r\n");
+    EXPECT_TRUE(fs::exists(m_programFolder.file("profily/a")));
+    EXPECT_TRUE(fs::exists(m_programFolder.file("program.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NamesWithoutAFolder,
+                         ::testing::Values("", ".", "..", "../..", "a/b", "/",
+                                           std::string_view("a\0b", 3)));
+
+TEST_F(ProfileStoreTest, RemovingAMissingUsersFolderDoesNothing) {
+    storeWithList("Petr\r\n");
+    int calls = 0;
+    m_store.removeUserFolder("Petr", [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(list(), "Petr\r\n");
+}
+
+} // namespace
+} // namespace tarabus

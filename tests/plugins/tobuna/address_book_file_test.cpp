@@ -1,0 +1,119 @@
+#include "plugins/tobuna/address_book_file.h"
+#include "tests/plugins/qstring_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tobuna {
+namespace {
+
+class AddressBookFileTest : public ::testing::Test {
+protected:
+    QString path() const { return m_folder.filePath(QStringLiteral("adresar.txt")); }
+
+    void writeBytes(const QByteArray& bytes) const {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readBytes() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(AddressBookFileTest, AMissingFileIsAnEmptyBook) {
+    const auto loaded = AddressBookFile(path()).load();
+    EXPECT_EQ(loaded.error, std::nullopt);
+    EXPECT_EQ(loaded.content, AddressBookContent{});
+}
+
+TEST_F(AddressBookFileTest, AnEmptyFileIsAnEmptyBook) {
+    writeBytes({});
+    const auto loaded = AddressBookFile(path()).load();
+    EXPECT_EQ(loaded.error, std::nullopt);
+    EXPECT_EQ(loaded.content, AddressBookContent{});
+}
+
+TEST_F(AddressBookFileTest, SavedContactsComeBackWithTheirCzechLetters) {
+    const AddressBookContent content{{{u"Řehoř Žďárský", u"+420 555 010 203", u"rehor@posta.cz"},
+                                      {u"Anežka Dvořáková", u"", u"anezka@example.cz"}},
+                                     {}};
+    const AddressBookFile file(path());
+    ASSERT_EQ(file.save(content), std::nullopt);
+
+    EXPECT_EQ(readBytes(),
+              QByteArray("\xD8\x65ho\xF8 \x8E\xEF\xE1rsk\xFD\t+420 555 010 203\trehor@posta.cz\r\n"
+                         "Ane\x9Eka Dvo\xF8\xE1kov\xE1\t\tanezka@example.cz\r\n"));
+    const auto loaded = file.load();
+    EXPECT_EQ(loaded.error, std::nullopt);
+    EXPECT_EQ(loaded.content, content);
+}
+
+TEST_F(AddressBookFileTest, ADamagedLineSurvivesLoadingAndSaving) {
+    writeBytes("Jan\t1\t2\r\nrozbit\xFD\t\xF8\xE1\x64\x65k\tnavic\tnavic\r\n");
+    const AddressBookFile file(path());
+    auto loaded = file.load();
+    ASSERT_EQ(loaded.content.damagedLines.size(), 1u);
+    loaded.content.contacts.push_back({u"Eva", u"3", u""});
+
+    ASSERT_EQ(file.save(loaded.content), std::nullopt);
+    EXPECT_EQ(
+        readBytes(),
+        QByteArray("Jan\t1\t2\r\nEva\t3\t\r\nrozbit\xFD\t\xF8\xE1\x64\x65k\tnavic\tnavic\r\n"));
+}
+
+TEST_F(AddressBookFileTest, SavingLeavesNoTemporaryFileBehind) {
+    ASSERT_EQ(AddressBookFile(path()).save({{{u"Jan", u"", u""}}, {}}), std::nullopt);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("adresar.txt")});
+}
+
+TEST_F(AddressBookFileTest, AContactThatCannotBeStoredLeavesTheFileAsItWas) {
+    writeBytes("Jan\t1\t2\r\n");
+    const auto error = AddressBookFile(path()).save({{{u"José Muñoz", u"", u""}}, {}});
+    EXPECT_NE(error, std::nullopt);
+    EXPECT_EQ(readBytes(), QByteArray("Jan\t1\t2\r\n"));
+}
+
+TEST_F(AddressBookFileTest, AFileThatCannotBeReadIsReportedNotTakenAsEmpty) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("adresar.txt")));
+    const auto loaded = AddressBookFile(path()).load();
+    ASSERT_NE(loaded.error, std::nullopt);
+    EXPECT_TRUE(loaded.error->contains(path()));
+}
+
+TEST_F(AddressBookFileTest, SavingIntoAMissingFolderIsReported) {
+    const QString missing = m_folder.filePath(QStringLiteral("neni/adresar.txt"));
+    const auto error = AddressBookFile(missing).save({{{u"Jan", u"", u""}}, {}});
+    ASSERT_NE(error, std::nullopt);
+    EXPECT_TRUE(error->startsWith(QStringLiteral("Adresář nejde uložit")));
+}
+
+TEST_F(AddressBookFileTest, OnlyOneCopyAtATimeMayChangeTheBook) {
+    auto first = std::make_unique<AddressBookFile>(path());
+    AddressBookFile second(path());
+    ASSERT_EQ(first->reserveForChanges(), std::nullopt);
+    EXPECT_EQ(
+        second.reserveForChanges(),
+        QStringLiteral("Adresář je už otevřený v jiném okně, tady si ho můžete jen prohlížet."));
+
+    first.reset();
+    EXPECT_EQ(second.reserveForChanges(), std::nullopt);
+}
+
+TEST_F(AddressBookFileTest, AFolderWithoutWriteAccessIsNotTakenForAnotherCopy) {
+    AddressBookFile file(m_folder.filePath(QStringLiteral("neni/adresar.txt")));
+    const auto refused = file.reserveForChanges();
+    ASSERT_NE(refused, std::nullopt);
+    EXPECT_TRUE(refused->startsWith(QStringLiteral("Do složky se souborem")));
+}
+
+} // namespace
+} // namespace tobuna

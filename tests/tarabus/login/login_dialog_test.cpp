@@ -1,0 +1,219 @@
+// The login and new-user dialogs as a user drives them, and the session that a
+// login starts.
+#include "core/cp1250.h"
+#include "tarabus/conversation/memo_box.h"
+#include "tarabus/login/twnd_prihlaseni.h"
+#include "tests/tarabus/main_window/main_window_harness.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using tarabus::TwndPrihlaseni;
+using tarabus::platform::MessageIcon;
+using tarabus::testing::MainWindowHarness;
+
+namespace {
+
+const QString kSelectFirst = QStringLiteral("Musíte nejdřív vybrat nějakého uživatele !!");
+const QString kNameError = QStringLiteral("Chyba ve jméně uživatele");
+
+QByteArray cp(const char* utf8) {
+    return QByteArray::fromStdString(tarabus::cp1250::literal(utf8));
+}
+
+const QByteArray kNewUserFile = "[OknoAplikace]\r\nLevaPozice=217\r\nHorniPozice=116\r\n"
+                                "[Nastaveni]\r\nPohlaviUzivatele=muz\r\nPipnuti=1\r\n"
+                                "BarvaPisma=clBlack\r\nPsaniVtipuPriStartu=1\r\n"
+                                "InfoODelceRozhovoru=1\r\nZapnoutProbouzeni=1\r\n"
+                                "PocetSekundDoProbouzeni=10\r\nDeaktivaceSetrice=0\r\n"
+                                "VelikostPisma=8\r\nTucnePismo=0\r\nPrehratPoSpusteni=0\r\n"
+                                "PrehratSoubor=\r\nBarvaAplikace=$00A87038\r\n"
+                                "BarvaBoxu=$00F0C8A8\r\n";
+
+} // namespace
+
+class LoginDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowHarness> h;
+
+    TwndPrihlaseni* dialog() { return h->window().findChild<TwndPrihlaseni*>(); }
+    QListWidget* list() {
+        return dialog()->findChild<QListWidget*>(QStringLiteral("listUzivatele"));
+    }
+    void click(QWidget* parent, const char* button) {
+        QTest::mouseClick(parent->findChild<QPushButton*>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+    QDialog* newUserDialog() {
+        return dialog()->findChild<QDialog*>(QStringLiteral("wndNovyProfil"));
+    }
+    void createUser(const QString& name) {
+        click(dialog(), "btnNovy");
+        newUserDialog()->findChild<QLineEdit*>(QStringLiteral("editJmeno"))->setText(name);
+        click(newUserDialog(), "btnOK");
+    }
+    void writeUsers(const char* utf8Lines) {
+        QDir(h->installation.folder()).mkpath(QStringLiteral("profily"));
+        h->installation.writeCp1250(QStringLiteral("profily/profily.txt"), utf8Lines);
+    }
+    QByteArray profileFile(const QString& relative) {
+        return h->installation.read(QStringLiteral("profily/") + relative);
+    }
+    void start() { h->create(&TwndPrihlaseni::open); }
+
+private slots:
+    void init() { h = std::make_unique<MainWindowHarness>(); }
+    void cleanup() { h.reset(); }
+
+    void theFirstStartCreatesTheProfileFolderAndOffersNobody() {
+        start();
+        QVERIFY(QDir(h->installation.path(QStringLiteral("profily"))).exists());
+        QCOMPARE(list()->count(), 0);
+        click(dialog(), "btnPrihlasit");
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text, kSelectFirst);
+        QCOMPARE(h->boxes.shown[0].caption, QStringLiteral("Tarabus"));
+        QVERIFY(dialog()->isVisible());
+    }
+
+    void enterLogsInAsTheFirstUser() {
+        writeUsers("Anna\nBedřich\n");
+        start();
+        QCOMPARE(list()->count(), 2);
+        QCOMPARE(list()->currentItem()->text(), QStringLiteral("Anna"));
+        QTest::keyClick(dialog(), Qt::Key_Return);
+        QCOMPARE(h->window().currentUser(), std::string("Anna"));
+        QCOMPARE(h->window().windowTitle(), QStringLiteral("Tarabus - uživatel Anna"));
+        QVERIFY(h->window().isEnabled());
+        QVERIFY(
+            !h->window().findChild<QAction*>(QStringLiteral("Vlozeni1"))->shortcuts().isEmpty());
+        QVERIFY(h->window().findChild<TwndPrihlaseni*>() == nullptr || !dialog()->isVisible());
+        QCOMPARE(h->programEnds, 0);
+    }
+
+    void closingWithoutALoginEndsTheProgramWritingNothing() {
+        writeUsers("Anna\n");
+        start();
+        dialog()->close();
+        QCOMPARE(h->programEnds, 1);
+        QVERIFY(h->boxes.shown.empty());
+        QCOMPARE(QDir(h->installation.path(QStringLiteral("profily")))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("profily.txt")});
+    }
+
+    void escapeDoesNothing() {
+        start();
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QVERIFY(dialog()->isVisible());
+        QCOMPARE(h->programEnds, 0);
+    }
+
+    void aNewUserIsCheckedInOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("editAfter");
+        QTest::newRow("empty") << QString() << QStringLiteral("Nebylo zadáno jméno uživatele !!!")
+                               << true << QString();
+        QTest::newRow("full stop")
+            << QStringLiteral("Jan.Novak")
+            << QStringLiteral("Jméno uživatele nesmí obsahovat znaky .?* !!!") << true << QString();
+        QTest::newRow("asterisk") << QStringLiteral("*")
+                                  << QStringLiteral("Jméno uživatele nesmí obsahovat znaky .?* !!!")
+                                  << true << QString();
+        QTest::newRow("slash") << QStringLiteral("a/b")
+                               << QStringLiteral("Jméno uživatele nesmí obsahovat znaky / a \\ !!!")
+                               << true << QString();
+        QTest::newRow("backslash")
+            << QStringLiteral("a\\b")
+            << QStringLiteral("Jméno uživatele nesmí obsahovat znaky / a \\ !!!") << true
+            << QString();
+        QTest::newRow("blanks only")
+            << QStringLiteral("   ") << QStringLiteral("Jméno uživatele nesmí být jen z mezer !!!")
+            << true << QString();
+        // 128 letters "ř" take 256 bytes in UTF-8: one more than a folder name.
+        QTest::newRow("too long for a folder")
+            << QString(128, QChar(0x0159)) << QStringLiteral("Jméno uživatele je příliš dlouhé !!!")
+            << true << QString();
+        QTest::newRow("existing") << QStringLiteral("Anna")
+                                  << QStringLiteral("Toto jméno již existuje, zvolte prosím jiné.")
+                                  << false << QString();
+    }
+    void aNewUserIsCheckedInOrder() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(bool, warning);
+        QFETCH(QString, editAfter);
+        writeUsers("Anna\n");
+        start();
+        createUser(name);
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text, message);
+        QCOMPARE(h->boxes.shown[0].caption, warning ? kNameError : QStringLiteral("Tarabus"));
+        QCOMPARE(h->boxes.shown[0].icon, warning ? MessageIcon::Warning : MessageIcon::None);
+        QVERIFY(newUserDialog()->isVisible());
+        QCOMPARE(newUserDialog()->findChild<QLineEdit*>()->text(), editAfter);
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")), QByteArray("Anna\r\n"));
+    }
+
+    void aNewUserGetsTheListLineTheFolderAndTheSettingsFile() {
+        writeUsers("Anna\n");
+        start();
+        click(dialog(), "btnNovy");
+        QVERIFY(!dialog()->isEnabled());
+        QVERIFY(newUserDialog()->isEnabled());
+        newUserDialog()->findChild<QLineEdit*>()->setText(QStringLiteral("Čeněk"));
+        click(newUserDialog(), "btnOK");
+        QVERIFY(dialog()->isEnabled());
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")),
+                 QByteArray("Anna\r\n") + cp("Čeněk") + "\r\n");
+        QCOMPARE(profileFile(QStringLiteral("Čeněk/tarabus.ini")), kNewUserFile);
+        QCOMPARE(list()->count(), 2);
+        QCOMPARE(list()->item(1)->text(), QStringLiteral("Čeněk"));
+        QCOMPARE(list()->currentRow(), 0);
+    }
+
+    void charactersOutsideTheCodePageCannotBeTyped() {
+        start();
+        click(dialog(), "btnNovy");
+        auto* edit = newUserDialog()->findChild<QLineEdit*>();
+        for (const QString& key : {QStringLiteral("a"), QStringLiteral("ñ"), QStringLiteral("b")}) {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, key, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, key, Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+    }
+
+    void closingTheNewUserDialogCreatesNobody() {
+        start();
+        click(dialog(), "btnNovy");
+        newUserDialog()->close();
+        QVERIFY(dialog()->isEnabled());
+        QCOMPARE(list()->count(), 0);
+    }
+
+    void deletingThenCreatingInTheSameDialog() {
+        writeUsers("Anna\nBedřich\n");
+        QDir(h->installation.folder()).mkpath(QStringLiteral("profily/Anna"));
+        h->installation.writeCp1250(QStringLiteral("profily/Anna/zapisy.txt"), "C: ahoj\n");
+        start();
+        click(dialog(), "btnSmazat");
+        QVERIFY(!QDir(h->installation.path(QStringLiteral("profily/Anna"))).exists());
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")), cp("Bedřich\r\n"));
+        QVERIFY(list()->selectedItems().isEmpty());
+        QTest::keyClick(dialog(), Qt::Key_Return);
+        QCOMPARE(h->boxes.shown.back().text, kSelectFirst);
+        createUser(QStringLiteral("Dana"));
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")), cp("Bedřich\r\nDana\r\n"));
+        QVERIFY(
+            QFileInfo::exists(h->installation.path(QStringLiteral("profily/Dana/tarabus.ini"))));
+    }
+};
+
+QTEST_MAIN(LoginDialogTest)
+#include "login_dialog_test.moc"
