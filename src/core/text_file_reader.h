@@ -48,9 +48,6 @@ public:
     }
     void consume(std::size_t count) { m_next += count; }
 
-    // Moves on to the next byte that is one of the two markers, or to the end.
-    void skipToEither(char first, char second);
-
 private:
     bool refill();
 

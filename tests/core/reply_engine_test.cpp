@@ -2,12 +2,14 @@
 #include "core/letter_folding.h"
 #include "core/reply_engine.h"
 #include "core/stock_replies.h"
+#include "core/text_encoding.h"
 #include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -317,6 +319,59 @@ TEST_F(ReplyEngineTest, CRAloneKeepsEveryLetterOfTheAnswers) {
     }
 }
 
+// A dictionary as a Linux editor saves it: UTF-8 with LF line ends, with or
+// without a byte-order mark before it.
+class Utf8Dictionary : public ReplyEngineTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    Reply askWith(std::string_view bytes, std::string_view sentence, const ReplySettings& settings,
+                  std::uint32_t seed) {
+        rawDictionary(bytes);
+        RandomGenerator random(seed);
+        ConversationState fresh;
+        return ReplyEngine(m_folder.file("slovnik.txt"), random)
+            .reply(typedSentence(sentence), settings, fresh);
+    }
+};
+
+TEST_P(Utf8Dictionary, AnswersAsTheSameTextInTheCodePageWithCrLf) {
+    const std::string text = "Slovník\n#ahoj&cau&nazdar\nAhoj, rád tě vidím.\nNazdar!\n"
+                             "Čau, jak se máš?\n#jak mas?&jak se mate?\nMám se dobře, díky.\n"
+                             "Ujde to.\nNic moc, a ty?\n#_pan&-pani&\nŽ0\nŽ1\nŽ2\n#ęx\nE0\nE1\nE2\n"
+                             "#\nx\nX0\nX1\nX2";
+    std::string crLf;
+    for (const char c : text) {
+        crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::string cp1250 = cp(crLf);
+    const std::string utf8 = GetParam() + text;
+    for (const char* sentence : {"Čau!", "Nazdar, jak se máš?", "Jak se máš", "ahoj?", "pan",
+                                 "pani", "Ž0", "ęx", "x", "nic"}) {
+        for (const ReplySettings& settings : {kMan, kWoman, ReplySettings{"muz", true}}) {
+            for (std::uint32_t seed = 1; seed < 4; ++seed) {
+                const Reply expected = askWith(cp1250, sentence, settings, seed);
+                const Reply reply = askWith(utf8, sentence, settings, seed);
+                EXPECT_EQ(reply.errorCode, 0);
+                EXPECT_EQ(reply.text, expected.text) << sentence << " / " << seed;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutMark, Utf8Dictionary, ::testing::Values("", "\xEF\xBB\xBF"));
+
+TEST_F(ReplyEngineTest, CharactersOutsideTheCodePageMatchNothing) {
+    rawDictionary(
+        "#caf\xE2\x98\x95&ahoj\xF0\x9F\x98\x80 ty&kava\nK\xC3\xA1va \xE2\x98\x95\nK1\nK2\n"
+        "#ahoj\nB\nB\nB\n");
+    EXPECT_TRUE(isStock(answer("caf")));
+    EXPECT_EQ(answer("ahoj ty"), "B");
+    const std::string lines[] = {cp("Káva ") + kUnmappableCharacter, "K1", "K2"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string text = answer("kava");
+        EXPECT_EQ(text, lines[state.LastAnswer]);
+    }
+}
+
 struct OpenFailure {
     const char* name;
     int expectedCode;
@@ -331,6 +386,7 @@ class DictionaryOpenFailures : public ReplyEngineTest,
 
 TEST_P(DictionaryOpenFailures, ReportTheErrorCodeAndLeaveNoReply) {
     std::filesystem::create_directory(m_folder.file("a-folder"));
+    ::mkfifo(m_folder.file("a-pipe").c_str(), 0666); // would keep a blocking opening waiting
     ReplyEngine engine(m_folder.file(GetParam().name), m_random);
     const Reply reply = engine.reply("ahoj", kMan, state);
     EXPECT_EQ(reply.errorCode, GetParam().expectedCode);
@@ -340,7 +396,8 @@ TEST_P(DictionaryOpenFailures, ReportTheErrorCodeAndLeaveNoReply) {
 INSTANTIATE_TEST_SUITE_P(Cases, DictionaryOpenFailures,
                          ::testing::Values(OpenFailure{"slovnik.txt", kFileNotFound},
                                            OpenFailure{"gone/slovnik.txt", kPathNotFound},
-                                           OpenFailure{"a-folder", kAccessDenied}));
+                                           OpenFailure{"a-folder", kAccessDenied},
+                                           OpenFailure{"a-pipe", kAccessDenied}));
 
 TEST_F(ReplyEngineTest, TooManyOpenFilesIsCode4) {
     dictionary({"#ahoj", "A0", "A1", "A2"});
