@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/mapping_fault_guard.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +13,8 @@ namespace tarabus {
 // copied and nothing outlives the object; one that cannot be mapped is read
 // into memory. Anything but a regular file is refused at once, as every
 // opening for reading does (see file_opening.h). The view is valid while the
-// object lives.
+// object lives. A mapped file that shrinks while it is in view reads as NUL
+// bytes where it was cut (see MappingFaultGuard).
 class MappedFile {
 public:
     MappedFile() = default;
@@ -29,6 +33,7 @@ private:
 
     void* m_mapping = nullptr;
     std::size_t m_mappedSize = 0;
+    std::optional<MappingFaultGuard> m_faultGuard;
     std::string m_read; // the bytes of a file that could not be mapped
     std::string_view m_bytes;
 };
