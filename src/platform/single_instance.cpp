@@ -1,28 +1,18 @@
 #include "platform/single_instance.h"
 
-#include <QDeadlineTimer>
+#include "platform/restore_socket.h"
+
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace tarabus::platform {
 
 namespace {
 
-const QByteArray restoreLine = "restore\n";
-
-// A request longer than this is not ours; the connection is dropped.
-constexpr qint64 longestRequest = 64;
-
 // How long a later copy tries to reach the running one (which may have taken
-// the lock a moment ago and not be listening yet), and then to hand over the
-// request.
-constexpr int connectionBoundMs = 2000;
-constexpr unsigned long retryPauseMs = 20;
-constexpr int writeBoundMs = 2000;
+// the lock a moment ago and not be listening yet) and hand over the request.
+constexpr int requestBoundMs = 2000;
 
 QString folderOrRuntimeFolder(const QString& folder) {
     if (!folder.isEmpty()) {
@@ -54,49 +44,15 @@ bool SingleInstance::tryToBecomeTheRunningCopy() {
         return m_lock->error() != QLockFile::LockFailedError;
     }
     // The lock is ours, so a socket file left beside it belongs to a copy
-    // that has died.
-    QLocalServer::removeServer(m_socketPath);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptRestoreRequest);
+    // that has died; listening replaces it.
+    m_server = new RestoreSocket(this);
+    connect(m_server, &RestoreSocket::restoreRequested, this, &SingleInstance::restoreRequested);
     m_server->listen(m_socketPath);
     return true;
 }
 
 bool SingleInstance::askRunningCopyToRestore() {
-    const QDeadlineTimer deadline(connectionBoundMs);
-    QLocalSocket socket;
-    while (true) {
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            break;
-        }
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QThread::msleep(retryPauseMs);
-    }
-    socket.write(restoreLine);
-    const bool written = socket.waitForBytesWritten(writeBoundMs);
-    socket.disconnectFromServer();
-    return written;
-}
-
-void SingleInstance::acceptRestoreRequest() {
-    while (QLocalSocket* connection = m_server->nextPendingConnection()) {
-        connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection] {
-            if (connection->canReadLine()) {
-                const bool isRestore = connection->readLine(longestRequest) == restoreLine;
-                connection->disconnectFromServer();
-                if (isRestore) {
-                    emit restoreRequested();
-                }
-            } else if (connection->bytesAvailable() > longestRequest) {
-                connection->disconnectFromServer();
-            }
-        });
-    }
+    return RestoreSocket::sendRestore(m_socketPath, requestBoundMs);
 }
 
 } // namespace tarabus::platform

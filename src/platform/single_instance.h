@@ -4,10 +4,11 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace tarabus::platform {
+
+class RestoreSocket;
 
 // Lets one copy of the program run per user. The first copy holds a lock file
 // in the user's runtime folder and listens on a local socket beside it; a
@@ -34,12 +35,10 @@ signals:
     void restoreRequested();
 
 private:
-    void acceptRestoreRequest();
-
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    RestoreSocket* m_server = nullptr;
 };
 
 } // namespace tarabus::platform

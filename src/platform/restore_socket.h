@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace tarabus::platform {
+
+// The running copy's side of the restore request: a Unix-domain socket that
+// only the user can reach, read through the event loop. Each connection may
+// send one line; "restore" makes restoreRequested() fire. Plain POSIX sockets
+// keep the program clear of Qt's network library and what it loads.
+class RestoreSocket : public QObject {
+    Q_OBJECT
+public:
+    explicit RestoreSocket(QObject* parent = nullptr);
+    ~RestoreSocket() override;
+
+    // Listens at `path`, replacing a socket file left there; false on failure.
+    bool listen(const QString& path);
+
+    // A later copy's side: connects to `path` (retrying while the running
+    // copy may not listen yet) and hands over the request, within `boundMs`.
+    static bool sendRestore(const QString& path, int boundMs);
+
+signals:
+    void restoreRequested();
+
+private:
+    struct Connection {
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray received;
+    };
+
+    void acceptConnections();
+    void readFrom(int descriptor);
+    void drop(int descriptor);
+
+    QByteArray m_path;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_listenNotifier;
+    std::map<int, Connection> m_connections;
+};
+
+} // namespace tarabus::platform
