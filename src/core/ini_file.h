@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarabus {
@@ -69,12 +70,32 @@ private:
         std::optional<std::size_t> insertAt; // after the last line of the section
     };
 
+    // A key's place by name: the names are views into the lines they stand in.
+    struct KeyName {
+        std::string_view section;
+        std::string_view key;
+    };
+    // Hashing and equality of key names without regard to the case of A..Z.
+    struct KeyNameHash {
+        std::size_t operator()(const KeyName& name) const;
+    };
+    struct KeyNameEqual {
+        bool operator()(const KeyName& a, const KeyName& b) const;
+    };
+    using KeyLines = std::unordered_map<KeyName, std::size_t, KeyNameHash, KeyNameEqual>;
+
     KeySearch search(std::string_view section, std::string_view key) const;
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    std::optional<std::size_t> keyLine(std::string_view section, std::string_view key) const;
+    void indexKeyLines() const;
 
     std::string m_path;
     int m_unfollowedNames;
     std::vector<std::string> m_lines;
+    // The line of every key by its section's and its own name; made on the
+    // first read after the lines have changed, so that reading all settings
+    // takes time linear in the file's size.
+    mutable std::optional<KeyLines> m_keyLines;
     int m_readError = 0;
     bool m_changed = false;
 };

@@ -21,27 +21,27 @@ bool namesOneFolder(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-bool endsLine(char byte) {
-    return byte == '\r' || byte == '\n' || byte == TextFileReader::kEndOfFile;
-}
-
-// Reads the rest of one line and its line end (CR LF, CR or LF), a buffer at
-// a time, so that even a very long line takes time in step with its length.
+// Reads the rest of one line and its line end (CR LF, CR or LF), taking the
+// bytes up to the next line end or Ctrl+Z in bulk.
 std::string readLine(TextFileReader& list) {
+    const auto isLineStop = [](char byte) {
+        return byte == '\r' || byte == '\n' || byte == TextFileReader::kEndOfFile;
+    };
     std::string line;
-    while (!list.atEnd()) {
-        const std::string_view bytes = list.buffered();
-        const auto end =
-            static_cast<std::size_t>(std::ranges::find_if(bytes, endsLine) - bytes.begin());
-        line.append(bytes.substr(0, end));
-        list.consume(end);
-        if (end == bytes.size()) {
+    for (std::string_view ahead = list.buffered(); !ahead.empty(); ahead = list.buffered()) {
+        const auto stop =
+            static_cast<std::size_t>(std::ranges::find_if(ahead, isLineStop) - ahead.begin());
+        line.append(ahead.substr(0, stop));
+        if (stop == ahead.size()) {
+            list.consume(ahead.size());
             continue;
         }
-        if (list.atEnd()) {
-            break;
+        list.consume(stop);
+        if (ahead[stop] == TextFileReader::kEndOfFile) {
+            break; // the end of the list: Ctrl+Z stays unread
         }
-        if (list.read() == '\r' && !list.atEnd() && list.buffered().front() == '\n') {
+        list.consume(1);
+        if (ahead[stop] == '\r' && !list.atEnd() && list.buffered().front() == '\n') {
             list.consume(1);
         }
         break;

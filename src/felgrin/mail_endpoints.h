@@ -12,10 +12,12 @@ struct MailEndpoints {
     int port = 0;
     QString sender;
     QString recipient;
-    // Seconds to wait for the connection to be made.
+    // Seconds from the start of a send until the connection is made and the
+    // server has greeted and answered EHLO.
     int connectTimeoutSeconds = 0;
-    // Seconds the server may stay silent (or stop taking data) before the
-    // transfer is given up.
+    // Seconds any one reply of the server may take (the greeting too, so a
+    // silent server is given up after the smaller of the two limits), and
+    // seconds the data may stall.
     int responseTimeoutSeconds = 0;
 
     bool operator==(const MailEndpoints&) const = default;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -15,10 +16,11 @@
 namespace tarabus::platform {
 namespace {
 
-const QByteArray restoreLine = "restore\n";
+const QByteArray restoreLine(RestoreRequest::restoreLine.data(),
+                             static_cast<qsizetype>(RestoreRequest::restoreLine.size()));
 
-// A request longer than this is not ours; the connection is dropped.
-constexpr qsizetype longestRequest = 64;
+// A peer that has not sent its whole request by then is dropped.
+constexpr int requestBoundMs = 3000;
 constexpr unsigned long retryPauseMs = 20;
 
 bool addressOf(const QByteArray& path, sockaddr_un& address) {
@@ -138,31 +140,42 @@ void RestoreSocket::acceptConnections() {
          descriptor >= 0;
          descriptor = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) {
         Connection& connection = m_connections[descriptor];
+        connection.serial = ++m_nextSerial;
         connection.notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
         connect(connection.notifier.get(), &QSocketNotifier::activated, this,
                 [this, descriptor] { readFrom(descriptor); });
+        QTimer::singleShot(requestBoundMs, this, [this, descriptor, serial = connection.serial] {
+            dropIfStillWaiting(descriptor, serial);
+        });
     }
 }
 
-// A connection that ends, sends a line, or sends too much without one is
-// closed; only the exact line "restore" is a request.
+// A connection that ends, or whose bytes so far settle the request, is closed;
+// only the exact line "restore" is a request.
 void RestoreSocket::readFrom(int descriptor) {
-    Connection& connection = m_connections.at(descriptor);
-    char bytes[longestRequest];
+    char bytes[RestoreRequest::longestRequest];
     const ssize_t got = ::recv(descriptor, bytes, sizeof bytes, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
         return;
     }
+    auto verdict = RestoreRequest::Verdict::Refused;
     if (got > 0) {
-        connection.received.append(bytes, got);
+        verdict = m_connections.at(descriptor)
+                      .request.take(std::string_view(bytes, static_cast<std::size_t>(got)));
     }
-    const qsizetype lineEnd = connection.received.indexOf('\n');
-    if (lineEnd >= 0 || got <= 0 || connection.received.size() > longestRequest) {
-        const bool isRestore = connection.received.left(lineEnd + 1) == restoreLine;
+    if (verdict == RestoreRequest::Verdict::Incomplete) {
+        return;
+    }
+    drop(descriptor);
+    if (verdict == RestoreRequest::Verdict::Restore) {
+        emit restoreRequested();
+    }
+}
+
+void RestoreSocket::dropIfStillWaiting(int descriptor, quint64 serial) {
+    const auto connection = m_connections.find(descriptor);
+    if (connection != m_connections.end() && connection->second.serial == serial) {
         drop(descriptor);
-        if (isRestore) {
-            emit restoreRequested();
-        }
     }
 }
 

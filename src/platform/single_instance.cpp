@@ -1,10 +1,10 @@
 #include "platform/single_instance.h"
 
+#include "platform/private_runtime_folder.h"
 #include "platform/restore_socket.h"
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 namespace tarabus::platform {
 
@@ -12,21 +12,21 @@ namespace {
 
 // How long a later copy tries to reach the running one (which may have taken
 // the lock a moment ago and not be listening yet) and hand over the request.
-constexpr int requestBoundMs = 2000;
+constexpr int deliveryBoundMs = 2000;
 
 QString folderOrRuntimeFolder(const QString& folder) {
-    if (!folder.isEmpty()) {
-        return folder;
-    }
-    // Qt makes a private fallback folder when the session sets none.
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? privateRuntimeFolder() : folder;
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
     : QObject(parent) {
-    const QDir base(folderOrRuntimeFolder(folder));
+    const QString baseFolder = folderOrRuntimeFolder(folder);
+    if (baseFolder.isEmpty()) {
+        return; // no private folder: the program runs without the guard
+    }
+    const QDir base(baseFolder);
     m_lockPath = base.filePath(name + QStringLiteral(".lock"));
     m_socketPath = base.filePath(name + QStringLiteral(".socket"));
 }
@@ -34,6 +34,9 @@ SingleInstance::SingleInstance(const QString& name, const QString& folder, QObje
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::tryToBecomeTheRunningCopy() {
+    if (m_lockPath.isEmpty()) {
+        return true;
+    }
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     // The lock is held for the whole run, so its age says nothing; only a
     // lock whose owner process has gone is stale.
@@ -52,7 +55,10 @@ bool SingleInstance::tryToBecomeTheRunningCopy() {
 }
 
 bool SingleInstance::askRunningCopyToRestore() {
-    return RestoreSocket::sendRestore(m_socketPath, requestBoundMs);
+    if (m_socketPath.isEmpty()) {
+        return false;
+    }
+    return RestoreSocket::sendRestore(m_socketPath, deliveryBoundMs);
 }
 
 } // namespace tarabus::platform

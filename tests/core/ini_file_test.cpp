@@ -132,6 +132,19 @@ TEST_F(IniFileTest, AWriteChangesOnlyItsKeyLineAndKeepsEveryOtherLine) {
                         "not a key line\r\n\r\n[B]\r\nk=b\r\n");
 }
 
+TEST_F(IniFileTest, ReadsBetweenWritesFindEveryKeyWhereItNowStands) {
+    IniFile file = fileWith("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    EXPECT_EQ(file.readString("B", "y", "-"), "2");
+    file.writeString("A", "k", "v"); // a new line before [B]
+    file.writeString("C", "z", "3"); // a new section at the end
+    EXPECT_EQ(file.readString("B", "y", "-"), "2");
+    EXPECT_EQ(file.readString("A", "k", "-"), "v");
+    EXPECT_EQ(file.readString("A", "x", "-"), "1");
+    EXPECT_EQ(file.readString("c", "Z", "-"), "3");
+    file.writeString("B", "Y", "4"); // in place
+    EXPECT_EQ(file.readString("b", "y", "-"), "4");
+}
+
 struct WriteCase {
     const char* title;
     std::string_view before;
