@@ -1,6 +1,5 @@
-#include "core/make_folder.h"
-
 #include "core/file_error.h"
+#include "core/make_folder.h"
 #include "tests/core/temp_folder.h"
 
 #include <algorithm>

@@ -26,8 +26,7 @@ constexpr qsizetype kShownNameLength = 300;
 constexpr int kUserNameRole = Qt::UserRole;
 
 QString shownName(const QString& name) {
-    return name.size() <= kShownNameLength ? name
-                                           : name.left(kShownNameLength) + QChar(0x2026);
+    return name.size() <= kShownNameLength ? name : name.left(kShownNameLength) + QChar(0x2026);
 }
 
 } // namespace

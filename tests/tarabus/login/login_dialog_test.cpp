@@ -174,6 +174,29 @@ private slots:
         QCOMPARE(list()->currentRow(), 0);
     }
 
+    // A list line of a million characters: the list shows its beginning, and
+    // the login and the deletion take the whole name. Such a name cannot
+    // name a folder, so its login gets the message of a log that cannot be
+    // opened.
+    void aVeryLongNameIsShownShortAndKeptWhole() {
+        const std::string longName(1'000'000, 'x');
+        writeUsers(("Anna\n" + longName + "\n").c_str());
+        start();
+        const QString shown = list()->item(1)->text();
+        QVERIFY(shown.size() <= 301);
+        QVERIFY(shown.startsWith(QStringLiteral("xxxxxxxxxx")));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(!dialog()->grab().isNull());
+        list()->setCurrentRow(1);
+        click(dialog(), "btnPrihlasit");
+        QCOMPARE(h->boxes.shown.back().text, QStringLiteral("Neplatné jméno souboru zapisy.txt !"));
+        QVERIFY(dialog()->isVisible());
+        list()->setCurrentRow(0);
+        click(dialog(), "btnSmazat");
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")),
+                 QByteArray::fromStdString(longName + "\r\n"));
+    }
+
     void charactersOutsideTheCodePageCannotBeTyped() {
         start();
         click(dialog(), "btnNovy");
