@@ -48,9 +48,13 @@ class Installation:
         subprocess.run([cmake, "--install", build_dir, "--prefix", self.prefix], check=True,
                        stdout=subprocess.DEVNULL, timeout=120)
 
+    def copy_program_of(self, other):
+        """This installation as a copy of `other` without its profiles."""
+        shutil.copytree(other.prefix, self.prefix, ignore=shutil.ignore_patterns("profily"))
+
     def copy_without(self, other, file_name):
         """This installation as a copy of `other`, without its profiles and `file_name`."""
-        shutil.copytree(other.prefix, self.prefix, ignore=shutil.ignore_patterns("profily"))
+        self.copy_program_of(other)
         os.remove(self.path(file_name))
 
     def environment(self):

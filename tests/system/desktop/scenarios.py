@@ -5,7 +5,7 @@ import os
 import re
 import time
 
-from desktop import STEP_SECONDS, wait_until
+from desktop import SCREEN_HEIGHT, SCREEN_WIDTH, STEP_SECONDS, wait_until
 from installation import (LOG_VIEWER_OK_BUTTON, LOG_VIEWER_TITLE, LOGIN_TITLE, MAIN_TITLE,
                           MEMO_FIRST_LINE, MISSING_LIBRARY_TITLE, OPEN_MUSIC_BUTTON,
                           QT_OPEN_DIALOG_TITLE, SETTINGS_CANCEL_BUTTON, SETTINGS_TITLE,
@@ -242,8 +242,41 @@ def missing_library(desktop, installation):
     assert not os.path.exists(copy.path("ErrorLog.txt")), "ErrorLog.txt was written"
 
 
+def window_off_the_screen(desktop, installation):
+    """A position stored for a screen that is no longer there: the main window
+    opens wholly on the screen at the login, and the end of the session
+    stores the position it opened at."""
+    copy = Installation(os.path.join(os.path.dirname(installation.folder), "off-screen"),
+                        installation.display)
+    copy.copy_program_of(installation)
+    os.makedirs(copy.path("profily", FIRST_USER))
+    with open(copy.path("profily", "profily.txt"), "wb") as profiles:
+        profiles.write(FIRST_USER.encode("cp1250") + b"\r\n")
+    settings = NEW_USER_SETTINGS
+    for key, value in [("LevaPozice", "3000"), ("HorniPozice", "-2000"),
+                       ("InfoODelceRozhovoru", "0"), ("PsaniVtipuPriStartu", "0")]:
+        settings = with_setting(settings, key, value)
+    write_settings(copy, FIRST_USER, settings)
+    with RunningProgram(desktop, copy) as program:
+        program.wait_for_main_window()
+        program.log_in(program.wait_for_login_dialog(), 0, FIRST_USER)
+        left, top, width, height = desktop.geometry(program.main)
+        desktop.screenshot("off-screen-position")
+        assert 0 <= left and 0 <= top and left + width <= SCREEN_WIDTH \
+            and top + height <= SCREEN_HEIGHT, \
+            f"the main window at {left}, {top} ({width} x {height}) is not wholly on the screen"
+        desktop.key(program.main, "Escape")
+        code = program.wait_for_end()
+        assert code == 0, f"Escape ended the program with {code}"
+    stored = {key: int(value) for section, key, value in settings_of(copy, FIRST_USER)
+              if section == "OknoAplikace"}
+    assert 0 <= stored["LevaPozice"] <= left and 0 <= stored["HorniPozice"] <= top, \
+        f"stored position {stored}, the window's client area at {left}, {top}"
+
+
 SCENARIOS = [
     ("a session of two users from an empty installation", session_of_two_users),
     ("a second start raises the running copy", second_start),
     ("a program folder without mpegdll.dll", missing_library),
+    ("a window position off the screen", window_off_the_screen),
 ]
