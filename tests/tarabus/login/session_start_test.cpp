@@ -72,6 +72,30 @@ private slots:
         QCOMPARE(h->soundsPlayed(QStringLiteral("start.wav")), 1);
     }
 
+    // 127 "ř" take 254 bytes in UTF-8, the longest folder name that holds
+    // them: such a user is created and converses like any other.
+    void theLongestNameThatFitsAFolderConverses() {
+        const QString name(127, QChar(0x0159));
+        h->installation.writeCp1250(QStringLiteral("vtipy.txt"), "#1\nPrvní řádek\n");
+        h->create(&TwndPrihlaseni::open);
+        QTest::mouseClick(dialog()->findChild<QPushButton*>(QStringLiteral("btnNovy")),
+                          Qt::LeftButton);
+        auto* newUser = dialog()->findChild<QDialog*>(QStringLiteral("wndNovyProfil"));
+        newUser->findChild<QLineEdit*>()->setText(name);
+        QTest::keyClick(newUser->findChild<QLineEdit*>(), Qt::Key_Return);
+        QVERIFY(h->boxes.shown.empty());
+        QCOMPARE(h->installation.read(QStringLiteral("profily/profily.txt")),
+                 QByteArray(127, '\xF8') + "\r\n");
+        dialog()->findChild<QListWidget*>()->setCurrentRow(0);
+        QTest::keyClick(dialog(), Qt::Key_Return);
+        QCOMPARE(h->window().windowTitle(), QStringLiteral("Tarabus - uživatel ") + name);
+        h->memo().setFocus();
+        h->type(QStringLiteral("Čau"));
+        h->pressEnter();
+        QCOMPARE(log(name).at(3), QStringLiteral("C: Čau"));
+        QVERIFY(h->boxes.shown.empty());
+    }
+
     void theSettingsAreApplied() {
         userWithSettings("BarvaPisma=CLRED\nBarvaBoxu=$0000FF00\nBarvaAplikace=255\n"
                          "VelikostPisma=12\nTucnePismo=1\n");
