@@ -1,34 +1,56 @@
 // The reply time for one sentence against generated dictionaries of growing
-// size, next to a raw baseline that only reads the same file's bytes and counts
-// the entry markers. Run: reply_bench --benchmark_counters_tabular=true
+// size, next to the honest floor for a program that reads the whole file at
+// every sentence: one memchr pass over the same bytes, once through read()
+// and once through a mapping (take the faster of the two as the baseline).
+// The same dictionary is also written as a Linux editor saves it (UTF-8, LF
+// line ends, no byte-order mark), to compare the two encodings' costs.
+// Run: reply_bench --benchmark_counters_tabular=true
+#include "core/cp1250.h"
 #include "core/reply_engine.h"
 
-#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A dictionary of `entries` entries of ordinary shape; only the last entry
-// matches the sentence "posledni slovo".
-std::string makeDictionary(int entries) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("tarabus-bench-" + std::to_string(entries) + ".txt");
+enum class Form { Cp1250CrLf, Utf8Lf };
+
+// The text of a dictionary of `entries` entries of ordinary shape, with Czech
+// answers; only the last entry matches the sentence "posledni slovo".
+std::string dictionaryText(int entries) {
+    const std::string answers = tarabus::cp1250::literal(
+        "Mám se dobře, díky za optání.\r\nBydlím v počítači, je tu teplo.\r\n"
+        "Teď zrovna odpovídám na tvoje otázky.\r\n");
+    std::string text;
+    for (int i = 0; i < entries - 1; ++i) {
+        const std::string n = std::to_string(i);
+        text += "#jak se mas" + n + "&kde bydlis" + n + "?&co delas dnes" + n + "_\r\n" + answers;
+    }
+    return text + "#posledni slovo\r\nA0\r\nA1\r\nA2\r\n";
+}
+
+std::string asUtf8WithLf(const std::string& cp1250Text) {
+    std::string utf8 = tarabus::cp1250::toUtf8(cp1250Text);
+    std::erase(utf8, '\r');
+    return utf8;
+}
+
+std::string makeDictionary(int entries, Form form = Form::Cp1250CrLf) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tarabus-reply-bench-" + std::to_string(entries) +
+                                                  (form == Form::Utf8Lf ? "-utf8" : "") + ".txt");
     if (!std::filesystem::exists(path)) {
+        const std::string text = dictionaryText(entries);
         std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < entries - 1; ++i) {
-            out << "#jak se mas" << i << "&kde bydlis" << i << "?&"
-                << "co delas dnes" << i
-                << "_\r\nMam se dobre, diky za optani.\r\nBydlim v pocitaci, je tu teplo.\r\n"
-                << "Ted zrovna odpovidam na tvoje otazky.\r\n";
-        }
-        out << "#posledni slovo\r\nA0\r\nA1\r\nA2\r\n";
+        out << (form == Form::Utf8Lf ? asUtf8WithLf(text) : text);
     }
     return path.string();
 }
@@ -40,8 +62,8 @@ void setCounters(benchmark::State& state, const std::string& path) {
     state.counters["bytes"] = bytes;
 }
 
-void replyTime(benchmark::State& state, const char* sentence) {
-    const std::string path = makeDictionary(static_cast<int>(state.range(0)));
+void replyTime(benchmark::State& state, const char* sentence, Form form) {
+    const std::string path = makeDictionary(static_cast<int>(state.range(0)), form);
     tarabus::RandomGenerator random(1);
     tarabus::ReplyEngine engine(path, random);
     tarabus::ConversationState conversation;
@@ -54,40 +76,66 @@ void replyTime(benchmark::State& state, const char* sentence) {
 }
 
 void BM_ReplyNoMatch(benchmark::State& state) {
-    replyTime(state, "nic takoveho tu neni");
+    replyTime(state, "nic takoveho tu neni", Form::Cp1250CrLf);
 }
 void BM_ReplyMatchInLastEntry(benchmark::State& state) {
-    replyTime(state, "posledni slovo");
+    replyTime(state, "posledni slovo", Form::Cp1250CrLf);
+}
+void BM_ReplyNoMatchUtf8(benchmark::State& state) {
+    replyTime(state, "nic takoveho tu neni", Form::Utf8Lf);
+}
+void BM_ReplyMatchInLastEntryUtf8(benchmark::State& state) {
+    replyTime(state, "posledni slovo", Form::Utf8Lf);
 }
 
-// The floor: open the file, read all of it through a buffer, count the markers.
-void BM_RawReadCountingMarkers(benchmark::State& state) {
+// The floor through read(): open the file, read all of it through a buffer
+// and look for a byte that is not there with memchr.
+void BM_RawReadMemchr(benchmark::State& state) {
     const std::string path = makeDictionary(static_cast<int>(state.range(0)));
     std::array<char, 64 * 1024> buffer{};
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_RDONLY);
-        long markers = 0;
-        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) {
-            markers += std::count(buffer.data(), buffer.data() + n, '#');
+        const void* found = nullptr;
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0 && found == nullptr;) {
+            found = std::memchr(buffer.data(), '\x01', static_cast<std::size_t>(n));
         }
         ::close(fd);
-        benchmark::DoNotOptimize(markers);
+        benchmark::DoNotOptimize(found);
+    }
+    setCounters(state, path);
+}
+
+// The floor through a mapping: open, map, one memchr pass, unmap.
+void BM_RawMapMemchr(benchmark::State& state) {
+    const std::string path = makeDictionary(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        struct stat info {};
+        ::fstat(fd, &info);
+        const auto size = static_cast<std::size_t>(info.st_size);
+        void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        benchmark::DoNotOptimize(std::memchr(bytes, '\x01', size));
+        ::munmap(bytes, size);
     }
     setCounters(state, path);
 }
 
 } // namespace
 
-BENCHMARK(BM_RawReadCountingMarkers)
-    ->Arg(1000)
-    ->Arg(16000)
-    ->Arg(220000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplyNoMatch)->Arg(1000)->Arg(16000)->Arg(220000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplyMatchInLastEntry)
-    ->Arg(1000)
-    ->Arg(16000)
-    ->Arg(220000)
-    ->Unit(benchmark::kMillisecond);
+namespace {
+
+void dictionarySizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(16000)->Arg(220000)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_RawReadMemchr)->Apply(dictionarySizes);
+BENCHMARK(BM_RawMapMemchr)->Apply(dictionarySizes);
+BENCHMARK(BM_ReplyNoMatch)->Apply(dictionarySizes);
+BENCHMARK(BM_ReplyMatchInLastEntry)->Apply(dictionarySizes);
+BENCHMARK(BM_ReplyNoMatchUtf8)->Apply(dictionarySizes);
+BENCHMARK(BM_ReplyMatchInLastEntryUtf8)->Apply(dictionarySizes);
 
 BENCHMARK_MAIN();

@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-  libmpg123-dev mpg123 libcurl4-openssl-dev
+  libmpg123-dev mpg123 libcurl4-openssl-dev libsimdjson-dev
   # Qt's own dialogs and buttons in Czech
   qt6-translations-l10n
   # tests and benchmarks

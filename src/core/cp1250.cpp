@@ -26,6 +26,17 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
+// The byte of every code point that the upper half holds, found by the code
+// point itself; 0 for a code point that code page 1250 cannot hold.
+constexpr char32_t kReverseLimit = 0x2123; // one above the highest, the trade mark sign
+constexpr auto kReverseTable = [] {
+    std::array<unsigned char, kReverseLimit> table{};
+    for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
+        table[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    }
+    return table;
+}();
+
 void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
@@ -86,10 +97,8 @@ std::optional<char> fromUnicode(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
     }
-    for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] == codePoint) {
-            return static_cast<char>(0x80 + i);
-        }
+    if (codePoint < kReverseLimit && kReverseTable[codePoint] != 0) {
+        return static_cast<char>(kReverseTable[codePoint]);
     }
     return std::nullopt;
 }

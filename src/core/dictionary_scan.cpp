@@ -1,169 +1,218 @@
 #include "core/dictionary_scan.h"
 
-#include "core/word_splitter.h"
-
-#include <algorithm>
+#include "core/byte_search.h"
 
 namespace tarabus {
 namespace {
 
-constexpr std::size_t kMaxPatternWords = 5;
+using byte_search::findFirstOf;
 
-enum class Gender { Male, Female };
+constexpr char kEndOfFile = 26; // Ctrl+Z ends the text wherever it stands
 
-struct Alternative {
-    Gender gender = Gender::Female;
-    bool isQuestion = false;
-    bool anotherFollows = false; // it ended at an "&"
-    // False as soon as a completed word is missing from the sentence: the
-    // rest of the alternative is then read for its marks only.
-    bool wordsMayMatch = true;
+// The encoding decides how a line ends. Code page 1250 text ends its lines at
+// a CR; UTF-8 text also at an LF without a CR before it, which its conversion
+// makes CR LF.
+template <TextEncoding Encoding> struct Lines;
+
+template <> struct Lines<TextEncoding::Cp1250> {
+    // The first "&", line end or end of file from `p` on.
+    static const char* alternativeEnd(const char* p, const char* end) {
+        return findFirstOf<'&', '\r', kEndOfFile>(p, end);
+    }
+    static const char* lineEnd(const char* p, const char* end) {
+        return findFirstOf<'\r', kEndOfFile>(p, end);
+    }
+    // Whether the byte at p, not the first of the text, ends a line.
+    static bool endsLine(const char* p) { return *p == '\r'; }
+    // Most pattern lines are followed by answer lines ended with CR LF.
+    static bool lineEndsJustBefore(const char* from, const char* to) {
+        return to - from >= 2 && to[-1] == '\n' && to[-2] == '\r';
+    }
+    static std::string_view cp1250(std::string_view text, std::string&) { return text; }
+    static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
+        return matcher.mayBeginWith(byte);
+    }
 };
 
-bool occursIn(const std::string& word, const SentenceToMatch& sentence) {
-    return std::find(sentence.words.begin(), sentence.words.end(), word) != sentence.words.end();
-}
-
-// The word that the byte just completed, when it began a new word.
-void checkCompletedWord(const WordSplitter& words, const SentenceToMatch& sentence,
-                        Alternative& alternative) {
-    const std::size_t completed = words.lastWordNumber() - 1;
-    alternative.wordsMayMatch =
-        completed < words.words().size() && occursIn(words.words()[completed], sentence);
-}
-
-Gender userGender(const ReplySettings& settings) {
-    return settings.PohlaviUzivatele == "muz" ? Gender::Male : Gender::Female;
-}
-
-// Takes one byte of an alternative: a mark or a byte of its words.
-void takeAlternativeByte(char byte, Alternative& alternative, WordSplitter& words,
-                         const SentenceToMatch& sentence) {
-    switch (byte) {
-    case '_':
-        alternative.gender = Gender::Male;
-        break;
-    case '-':
-        alternative.gender = Gender::Female;
-        break;
-    case '?':
-        alternative.isQuestion = true;
-        break;
-    case '&':
-        alternative.anotherFollows = true;
-        break;
-    default:
-        if (alternative.wordsMayMatch && words.feed(byte)) {
-            checkCompletedWord(words, sentence, alternative);
-        }
+template <> struct Lines<TextEncoding::Utf8> {
+    static bool endsLine(const char* p) { return *p == '\r' || (*p == '\n' && p[-1] != '\r'); }
+    // An LF ends a line, or follows the CR that does.
+    static bool lineEndsJustBefore(const char* from, const char* to) {
+        return to - from >= 2 && to[-1] == '\n';
     }
-}
-
-// Reads one alternative after its "#" or "&": the marks set its gender and
-// question flag, every other byte goes to the splitter. At least one byte is
-// read; reading stops after an "&" or before a CR or the end of the file.
-// It works on the reader's buffer directly, as this is the hot loop of a scan.
-Alternative readAlternative(TextFileReader& dictionary, Gender user, WordSplitter& words,
-                            const SentenceToMatch& sentence) {
-    Alternative alternative;
-    alternative.gender = user;
-    words.reset();
-    bool firstByte = true;
-    for (std::string_view bytes; !(bytes = dictionary.buffered()).empty();) {
-        std::size_t taken = 0;
-        for (const char byte : bytes) {
-            if ((byte == '\r' && !firstByte) || byte == TextFileReader::kEndOfFile) {
-                dictionary.consume(taken);
-                return alternative;
+    static const char* alternativeEnd(const char* p, const char* end) {
+        while (true) {
+            p = findFirstOf<'&', '\r', '\n', kEndOfFile>(p, end);
+            if (p == end || *p != '\n' || endsLine(p)) {
+                return p;
             }
-            firstByte = false;
-            ++taken;
-            takeAlternativeByte(byte, alternative, words, sentence);
-            if (alternative.anotherFollows) {
-                dictionary.consume(taken);
-                return alternative;
+            ++p;
+        }
+    }
+    static const char* lineEnd(const char* p, const char* end) {
+        while (true) {
+            p = findFirstOf<'\r', '\n', kEndOfFile>(p, end);
+            if (p == end || *p != '\n' || endsLine(p)) {
+                return p;
             }
+            ++p;
         }
-        dictionary.consume(taken);
     }
-    return alternative;
-}
-
-bool passesFilters(const Alternative& alternative, const SentenceToMatch& sentence,
-                   const ReplySettings& settings) {
-    const std::string& setting = settings.PohlaviUzivatele;
-    if ((alternative.gender == Gender::Male && setting == "zena") ||
-        (alternative.gender == Gender::Female && setting == "muz")) {
-        return false;
+    // A byte from 128 up begins a character that only its conversion tells.
+    static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80 || matcher.mayBeginWith(byte);
     }
-    return settings.NepouzivatOtazniky || alternative.isQuestion == sentence.isQuestion;
-}
-
-// The words before the last were checked as they were completed.
-bool wordsMatch(const Alternative& alternative, const WordSplitter& pattern,
-                const SentenceToMatch& sentence) {
-    return alternative.wordsMayMatch && pattern.lastWordNumber() < kMaxPatternWords &&
-           occursIn(pattern.words().back(), sentence);
-}
-
-std::size_t longestWord(const std::vector<std::string>& words) {
-    std::size_t longest = 0;
-    for (const auto& word : words) {
-        longest = std::max(longest, word.size());
-    }
-    return longest;
-}
-
-} // namespace
-
-bool findMatchingAlternative(TextFileReader& dictionary, const SentenceToMatch& sentence,
-                             const ReplySettings& settings) {
-    WordSplitter pattern(kMaxPatternWords, longestWord(sentence.words));
-    const Gender user = userGender(settings);
-    bool alternativePending = false;
-    while (true) {
-        bool atMarker = alternativePending;
-        if (!alternativePending) {
-            dictionary.skipToEither('#', '&');
-            atMarker = !dictionary.atEnd();
-            dictionary.read(); // the marker itself, or nothing at the end
+    // Pattern lines are mostly ASCII, which needs no conversion.
+    static std::string_view cp1250(std::string_view text, std::string& converted) {
+        const char* end = text.data() + text.size();
+        if (byte_search::findFirstHighOrOneOf<>(text.data(), end) == end) {
+            return text;
         }
-        if (atMarker) {
-            const Alternative alternative = readAlternative(dictionary, user, pattern, sentence);
-            alternativePending = alternative.anotherFollows;
-            if (passesFilters(alternative, sentence, settings) &&
-                wordsMatch(alternative, pattern, sentence)) {
-                return true;
+        converted.clear();
+        appendUtf8AsCp1250(text, converted);
+        return converted;
+    }
+};
+
+bool atEnd(const char* p, const char* end) {
+    return p == end || *p == kEndOfFile;
+}
+
+// Whether a line ends in [from, to), where no Ctrl+Z stands.
+template <TextEncoding Encoding> bool lineEndsBetween(const char* from, const char* to) {
+    return Lines<Encoding>::lineEndsJustBefore(from, to) ||
+           Lines<Encoding>::lineEnd(from, to) != to;
+}
+
+// Each "#" or "&" outside a pattern alternative begins one; an alternative
+// takes at least the byte after its marker and ends at an "&", which begins
+// the next one, or before a line end or the end of the file; a "#" inside it
+// is ignored. Between alternatives only the markers matter, so the reading
+// jumps from one to the next, and an alternative whose first byte already
+// rules it out is not read at all.
+template <TextEncoding Encoding, typename MarkerCursor>
+[[gnu::always_inline]] inline std::size_t
+findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
+    using L = Lines<Encoding>;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    std::string converted;
+    MarkerCursor markers(end);
+    const char* marker = markers.next(begin);
+    while (!atEnd(marker, end)) {
+        if (validation != nullptr && !validation->checkThrough(marker)) {
+            return std::string_view::npos; // not UTF-8 after all
+        }
+        const char* alternative = marker + 1;
+        if (atEnd(alternative, end)) {
+            return std::string_view::npos; // an empty alternative that would end the file
+        }
+        if (!L::mayBegin(matcher, *alternative)) {
+            marker = markers.next(alternative + 1);
+            while (!atEnd(marker, end) && *marker == '#' &&
+                   !lineEndsBetween<Encoding>(alternative + 1, marker)) {
+                marker = markers.next(marker + 1);
             }
+            continue;
         }
-        if (dictionary.atEnd()) {
-            return false;
+        const char* alternativeEnd =
+            *alternative == '&' ? alternative : L::alternativeEnd(alternative + 1, end);
+        const std::string_view text(alternative,
+                                    static_cast<std::size_t>(alternativeEnd - alternative));
+        const bool anotherFollows = !atEnd(alternativeEnd, end) && *alternativeEnd == '&';
+        const char* after = anotherFollows ? alternativeEnd + 1 : alternativeEnd;
+        if (matcher.matches(L::cp1250(text, converted))) {
+            return atEnd(after, end) ? std::string_view::npos
+                                     : static_cast<std::size_t>(after - begin);
         }
+        marker = anotherFollows ? alternativeEnd : markers.next(after);
     }
+    return std::string_view::npos;
 }
 
-std::string readAnswer(TextFileReader& dictionary, int answer) {
-    while (!dictionary.atLineEnd()) {
-        dictionary.read(); // the rest of the pattern line
-    }
-    int line = -1; // the pattern line's own CR starts answer line 0
+// The pattern line's rest up to its line end, then the answer lines counted
+// from 0 until line `answer` ends, a "#" comes or the file ends.
+template <TextEncoding Encoding>
+std::string readAnswerLine(std::string_view bytes, std::size_t from, int answer) {
+    using L = Lines<Encoding>;
+    const char* const end = bytes.data() + bytes.size();
+    const char* p = L::lineEnd(bytes.data() + from, end);
+    int line = -1; // the pattern line's own line end begins answer line 0
     std::string text;
-    while (!dictionary.atEnd()) {
-        const char byte = dictionary.read();
-        if (byte == '#') {
-            break;
-        }
-        if (byte == '\r') {
+    for (; p != end && *p != '#' && *p != kEndOfFile; ++p) {
+        if (L::endsLine(p)) {
             if (line == answer) {
                 break;
             }
             ++line;
             text.clear();
-        } else if (byte != '\n') {
-            text += byte;
+        } else if (*p != '\n') {
+            text += *p;
         }
     }
-    return text;
+    std::string converted;
+    const std::string_view answerText = L::cp1250(text, converted);
+    return std::string(answerText);
+}
+
+template <TextEncoding Encoding>
+std::size_t findMatchNarrow(std::string_view bytes, AlternativeMatcher& matcher,
+                            Utf8Validation* validation) {
+    return findMatch<Encoding, byte_search::NarrowCursor<'#', '&', kEndOfFile>>(bytes, matcher,
+                                                                                validation);
+}
+
+#if defined(__x86_64__)
+template <TextEncoding Encoding>
+[[gnu::target("avx2")]] std::size_t
+findMatchWide(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
+    return findMatch<Encoding, byte_search::WideCursor<'#', '&', kEndOfFile>>(bytes, matcher,
+                                                                              validation);
+}
+#endif
+
+// The widest search the processor offers.
+template <TextEncoding Encoding>
+std::size_t findMatchOnThisProcessor(std::string_view bytes, AlternativeMatcher& matcher,
+                                     Utf8Validation* validation = nullptr) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        return findMatchWide<Encoding>(bytes, matcher, validation);
+    }
+#endif
+    return findMatchNarrow<Encoding>(bytes, matcher, validation);
+}
+
+} // namespace
+
+std::size_t findMatchingAlternative(std::string_view fileBytes, AlternativeMatcher& matcher,
+                                    DictionaryText& text) {
+    const std::string_view afterMark = withoutByteOrderMark(fileBytes);
+    if (afterMark.size() != fileBytes.size()) {
+        text = {afterMark, TextEncoding::Utf8};
+        return findMatchOnThisProcessor<TextEncoding::Utf8>(afterMark, matcher);
+    }
+    const char* end = fileBytes.data() + fileBytes.size();
+    const char* firstHigh = byte_search::findFirstHighOrOneOf<>(fileBytes.data(), end);
+    if (firstHigh != end) { // the ASCII before it is well-formed in any case
+        Utf8Validation validation(
+            std::string_view(firstHigh, static_cast<std::size_t>(end - firstHigh)));
+        text = {fileBytes, TextEncoding::Utf8};
+        const std::size_t match =
+            findMatchOnThisProcessor<TextEncoding::Utf8>(fileBytes, matcher, &validation);
+        if (validation.checkAll()) {
+            return match;
+        }
+    }
+    text = {fileBytes, TextEncoding::Cp1250};
+    return findMatchOnThisProcessor<TextEncoding::Cp1250>(fileBytes, matcher);
+}
+
+std::string readAnswer(const DictionaryText& text, std::size_t from, int answer) {
+    return text.encoding == TextEncoding::Utf8
+               ? readAnswerLine<TextEncoding::Utf8>(text.bytes, from, answer)
+               : readAnswerLine<TextEncoding::Cp1250>(text.bytes, from, answer);
 }
 
 } // namespace tarabus

@@ -22,7 +22,8 @@ struct Joke {
 
 // Reads a random joke from the jokes file. A joke is a header line "#"
 // followed by its number in decimal (#1, #2, ...) and the text lines after it
-// up to the next "#" of the file; every "#" of the file counts as a joke.
+// up to the next "#" of the file; every "#" of the file counts as a joke. A
+// file saved in UTF-8 reads as the same text in code page 1250 with CR LF.
 class JokesReader {
 public:
     static constexpr std::string_view kFileName = "vtipy.txt";

@@ -23,7 +23,8 @@ struct Reply {
 // alternative that fits the user's gender, the sentence's question mark and
 // the sentence's words; one of that entry's three answers is drawn without
 // repeating the previous answer number. Without a match, one of the nine stock
-// replies is drawn the same way.
+// replies is drawn the same way. A dictionary saved in UTF-8 answers as the
+// same text in code page 1250 with CR LF would (text_encoding.h).
 //
 // The sentence is expected folded and lower-cased. The engine updates the
 // InputWords, LastInputWord and LastAnswer or LastStockReply of `state`.

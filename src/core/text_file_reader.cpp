@@ -4,8 +4,6 @@
 #include "core/in_out_error.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,34 +12,22 @@ namespace tarabus {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-// Non-zero when one of the eight bytes of `word` equals `byte`.
-std::uint64_t containsByte(std::uint64_t word, char byte) {
-    const std::uint64_t differences = word ^ (kOnes * static_cast<unsigned char>(byte));
-    return (differences - kOnes) & ~differences & kHighBits;
-}
-
-// The first of the three bytes in [begin, end), or end. Eight bytes are
-// tested at a time: most of a dictionary is answer text without markers.
-const char* findAnyOf(const char* begin, const char* end, char a, char b, char c) {
-    const char* p = begin;
-    for (std::uint64_t word; end - p >= 8; p += 8) {
-        std::memcpy(&word, p, sizeof word);
-        if (containsByte(word, a) | containsByte(word, b) | containsByte(word, c)) {
-            break;
-        }
-    }
-    for (; p != end; ++p) {
-        if (*p == a || *p == b || *p == c) {
-            return p;
-        }
-    }
-    return end;
-}
 
 } // namespace
+
+int openForReading(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return fileErrorFromErrno(errno, path);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return kAccessDenied;
+    }
+    return 0;
+}
 
 TextFileReader::TextFileReader() : m_buffer(new char[kBufferSize]) {}
 
@@ -52,15 +38,8 @@ TextFileReader::~TextFileReader() {
 }
 
 int TextFileReader::open(const std::string& path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0) {
-        return fileErrorFromErrno(errno, path);
-    }
-    struct stat info {};
-    if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(m_fd); // a folder where the file should be cannot be read as text
-        m_fd = -1;
-        return kAccessDenied;
+    if (const int error = openForReading(path, m_fd); error != 0) {
+        return error;
     }
     m_next = m_end = m_buffer.get();
     m_exhausted = false;
@@ -82,15 +61,6 @@ bool TextFileReader::refill() {
     m_end = m_next + count;
     m_exhausted = count == 0;
     return !m_exhausted;
-}
-
-void TextFileReader::skipToEither(char first, char second) {
-    while (!atEnd()) {
-        m_next = findAnyOf(m_next, m_end, first, second, kEndOfFile);
-        if (m_next != m_end) {
-            return;
-        }
-    }
 }
 
 } // namespace tarabus

@@ -7,6 +7,11 @@
 
 namespace tarabus {
 
+// Opens the file at `path` for reading: 0 and its descriptor in `fd`, or the
+// file error code (a folder where the file should be cannot be read as text).
+// Every reader of the program's text files opens them through here.
+int openForReading(const std::string& path, int& fd);
+
 // Reads a text file byte by byte through a buffer of its own, the way the
 // program's text files are read: a Ctrl+Z byte counts as the end of the file,
 // a line ends at its CR, and reading at the end yields Ctrl+Z without moving.
@@ -44,9 +49,6 @@ public:
         return std::string_view(m_next, static_cast<std::size_t>(m_end - m_next));
     }
     void consume(std::size_t count) { m_next += count; }
-
-    // Moves on to the next byte that is one of the two markers, or to the end.
-    void skipToEither(char first, char second);
 
 private:
     bool refill();

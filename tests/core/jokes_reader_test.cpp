@@ -58,6 +58,22 @@ TEST_F(JokesReaderTest, ASingleJokeGivesItsLinesWhateverTheDraw) {
     }
 }
 
+TEST_F(JokesReaderTest, AUtf8FileWithLfReadsAsItsCodePageTwin) {
+    const std::string lines = "#1\nPřijde Žluťoučký kůň do baru.\n\nA dost.\n#2\nDruhý\n";
+    std::string crLf;
+    for (const char c : lines) {
+        crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        for (std::uint32_t seed = 0; seed < 6; ++seed) {
+            const Joke expected = tell(cp(crLf), seed);
+            const Joke joke = tell(mark + lines, seed);
+            EXPECT_EQ(joke.found, expected.found);
+            EXPECT_EQ(joke.lines, expected.lines);
+        }
+    }
+}
+
 TEST_F(JokesReaderTest, TheJokeEndsAtTheNextHeader) {
     const std::string file = "#1\r\nJedna\r\n#2\r\nDva\r\n\r\n";
     EXPECT_EQ(tell(file, seedDrawing(1, 2)).lines, Lines{"Jedna"});

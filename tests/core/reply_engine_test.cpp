@@ -2,6 +2,7 @@
 #include "core/letter_folding.h"
 #include "core/reply_engine.h"
 #include "core/stock_replies.h"
+#include "core/text_encoding.h"
 #include "tests/core/temp_folder.h"
 
 #include <filesystem>
@@ -314,6 +315,59 @@ TEST_F(ReplyEngineTest, CRAloneKeepsEveryLetterOfTheAnswers) {
         const std::string text = answer("ahoj");
         const char* expected[] = {"Abc", "Def", "Ghi"};
         EXPECT_EQ(text, expected[state.LastAnswer]);
+    }
+}
+
+// A dictionary as a Linux editor saves it: UTF-8 with LF line ends, with or
+// without a byte-order mark before it.
+class Utf8Dictionary : public ReplyEngineTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    Reply askWith(std::string_view bytes, std::string_view sentence, const ReplySettings& settings,
+                  std::uint32_t seed) {
+        rawDictionary(bytes);
+        RandomGenerator random(seed);
+        ConversationState fresh;
+        return ReplyEngine(m_folder.file("slovnik.txt"), random)
+            .reply(typedSentence(sentence), settings, fresh);
+    }
+};
+
+TEST_P(Utf8Dictionary, AnswersAsTheSameTextInTheCodePageWithCrLf) {
+    const std::string text = "Slovník\n#ahoj&cau&nazdar\nAhoj, rád tě vidím.\nNazdar!\n"
+                             "Čau, jak se máš?\n#jak mas?&jak se mate?\nMám se dobře, díky.\n"
+                             "Ujde to.\nNic moc, a ty?\n#_pan&-pani&\nŽ0\nŽ1\nŽ2\n#ęx\nE0\nE1\nE2\n"
+                             "#\nx\nX0\nX1\nX2";
+    std::string crLf;
+    for (const char c : text) {
+        crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const std::string cp1250 = cp(crLf);
+    const std::string utf8 = GetParam() + text;
+    for (const char* sentence :
+         {"Čau!", "Nazdar, jak se máš?", "Jak se máš", "ahoj?", "pan", "pani", "Ž0", "ęx", "x", "nic"}) {
+        for (const ReplySettings& settings : {kMan, kWoman, ReplySettings{"muz", true}}) {
+            for (std::uint32_t seed = 1; seed < 4; ++seed) {
+                const Reply expected = askWith(cp1250, sentence, settings, seed);
+                const Reply reply = askWith(utf8, sentence, settings, seed);
+                EXPECT_EQ(reply.errorCode, 0);
+                EXPECT_EQ(reply.text, expected.text) << sentence << " / " << seed;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutMark, Utf8Dictionary, ::testing::Values("", "\xEF\xBB\xBF"));
+
+TEST_F(ReplyEngineTest, CharactersOutsideTheCodePageMatchNothing) {
+    rawDictionary(
+        "#caf\xE2\x98\x95&ahoj\xF0\x9F\x98\x80 ty&kava\nK\xC3\xA1va \xE2\x98\x95\nK1\nK2\n"
+        "#ahoj\nB\nB\nB\n");
+    EXPECT_TRUE(isStock(answer("caf")));
+    EXPECT_EQ(answer("ahoj ty"), "B");
+    const std::string lines[] = {cp("Káva ") + kUnmappableCharacter, "K1", "K2"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string text = answer("kava");
+        EXPECT_EQ(text, lines[state.LastAnswer]);
     }
 }
 

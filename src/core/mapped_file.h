@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarabus {
+
+// The whole content of a file as one view, for readers that scan it from the
+// top at every use. A regular file is mapped into memory, so that nothing is
+// copied and nothing outlives the object; anything else is read into memory.
+// The view is valid while the object lives.
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // 0 when the file is open and its bytes are in view, otherwise its file
+    // error code. A read error raises EInOutError.
+    int open(const std::string& path);
+
+    std::string_view bytes() const { return m_bytes; }
+
+private:
+    void readAll(int fd);
+
+    void* m_mapping = nullptr;
+    std::size_t m_mappedSize = 0;
+    std::string m_read; // the bytes of a file that could not be mapped
+    std::string_view m_bytes;
+};
+
+} // namespace tarabus
