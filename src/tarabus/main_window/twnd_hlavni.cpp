@@ -111,13 +111,13 @@ void TwndHlavni::createCollaborators() {
     m_playerControls = new PlayerControls(PlayerControls::Parts{
         *this, *m_controls.btnPlay, *m_controls.btnStop, *m_controls.btnOtevrit,
         *m_controls.lblCesta, m_userSettings, m_state, m_services, m_errorGuard});
-    m_sentenceEntry =
-        std::make_unique<SentenceEntry>(m_state, *m_controls.memoBox, m_log, m_services.sounds,
-                                        m_services.programFolder, m_errorGuard,
-                                        SentenceEntry::Actions{[this] { CteniSlovniku(); },
-                                                               [this] {
-                                                                   close();
-                                                               }});
+    SentenceEntry::Actions sentenceActions{[this] { CteniSlovniku(); },
+                                           [this] {
+                                               close();
+                                           }};
+    m_sentenceEntry = std::make_unique<SentenceEntry>(m_state, *m_controls.memoBox, m_log,
+                                                      m_services.sounds, m_services.programFolder,
+                                                      m_errorGuard, std::move(sentenceActions));
 }
 
 void TwndHlavni::connectMenuItem(QAction* item, void (TwndHlavni::*handler)()) {

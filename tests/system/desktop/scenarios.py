@@ -282,7 +282,8 @@ def read_only_installation(desktop, installation):
     the program after the one report of the settings that cannot be saved.
     No file changes."""
     if os.geteuid() != 0:
-        return  # only root can start the program as another user
+        print("  (not run: only root can start the program as another user)")
+        return
     folder = os.path.dirname(installation.folder)
     os.chmod(folder, 0o755)  # the other user reaches the installation
     copy = Installation(os.path.join(folder, "read-only"), installation.display, "nobody")
