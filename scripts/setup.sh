@@ -14,6 +14,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd sox lame dbus dbus-x11
+  # what a screen reader meets: the accessibility bus and its Python client
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # windows without a display, screenshots and typing as a user
   xvfb xauth x11-utils xdotool x11-xserver-utils imagemagick openbox
   fonts-dejavu-core fonts-dejavu-extra qt6-qpa-plugins

@@ -1,5 +1,7 @@
 #include "felgrin/tform1.h"
 
+#include "accessible_role/accessible_role.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,14 +24,23 @@ TForm1::TForm1(const MailEndpoints& endpoints, MessageBoxes& boxes, QWidget* par
       m_Label1(new QLabel(QStringLiteral("Zpráva autorovi: (nemusíte vyplňovat)"), this)),
       m_Memo1(new QPlainTextEdit(this)),
       m_Button1(new QPushButton(QStringLiteral("Pošli chyby"), this)) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Poslání chyb"));
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Memo1->setObjectName(QStringLiteral("Memo1"));
     m_Memo1->setMinimumSize(185, 129);
+    // A text box takes no name from its caption on the accessibility bus.
+    m_Label1->setBuddy(m_Memo1);
+    m_Memo1->setAccessibleName(QStringLiteral("Zpráva autorovi"));
+    m_Memo1->setAccessibleDescription(
+        QStringLiteral("Nepovinná zpráva, která se pošle autorovi spolu se záznamem chyb."));
     // Tab goes on to the button, as in a dialog; Enter starts a new line.
     m_Memo1->setTabChangesFocus(true);
     m_Button1->setObjectName(QStringLiteral("Button1"));
+    m_Button1->setAccessibleDescription(
+        QStringLiteral("Pošle autorovi e-mailem záznam chyb programu Tarabus."));
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

@@ -26,7 +26,7 @@ void apply(QApplication& application) {
     palette.setColor(QPalette::Base, boxColour);
     palette.setColor(QPalette::AlternateBase, boxColour.lighter(110));
     palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, windowColour.darker(120));
+    palette.setColor(QPalette::PlaceholderText, placeholderColour);
     palette.setColor(QPalette::Button, boxColour);
     palette.setColor(QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Highlight, windowColour.darker(150));
@@ -43,6 +43,12 @@ void makeCaption(QLabel& label) {
 QLabel* newCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     makeCaption(*label);
+    return label;
+}
+
+QLabel* newCaptionOf(const QString& text, QWidget& field) {
+    QLabel* label = newCaption(text, field.parentWidget());
+    label->setBuddy(&field);
     return label;
 }
 

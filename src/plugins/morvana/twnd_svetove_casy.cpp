@@ -1,5 +1,6 @@
 #include "plugins/morvana/twnd_svetove_casy.h"
 
+#include "accessible_role/accessible_role.h"
 #include "plugins/common/plugin_look.h"
 #include "plugins/morvana/city_time.h"
 #include "plugins/morvana/world_cities.h"
@@ -33,6 +34,8 @@ QLabel* dateLabel(const QByteArray& zoneId, QWidget* parent) {
 } // namespace
 
 TwndSvetoveCasy::TwndSvetoveCasy(QWidget* parent) : QWidget(parent) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("wndSvetoveCasy"));
     setWindowTitle(QStringLiteral("Světové časy"));
 
@@ -40,8 +43,9 @@ TwndSvetoveCasy::TwndSvetoveCasy(QWidget* parent) : QWidget(parent) {
     grid->setHorizontalSpacing(18);
     int row = 0;
     for (const City& city : worldCities()) {
-        CityRow cityRow{timeLabel(city.zoneId, this), dateLabel(city.zoneId, this)};
+        // Made before its values, so a screen reader reads the city first.
         grid->addWidget(plugin_look::newCaption(city.name, this), row, 0);
+        CityRow cityRow{timeLabel(city.zoneId, this), dateLabel(city.zoneId, this)};
         grid->addWidget(cityRow.time, row, 1);
         grid->addWidget(cityRow.date, row, 2);
         m_rows.push_back(cityRow);

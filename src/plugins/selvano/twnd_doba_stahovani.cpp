@@ -1,5 +1,6 @@
 #include "plugins/selvano/twnd_doba_stahovani.h"
 
+#include "accessible_role/accessible_role.h"
 #include "plugins/common/plugin_look.h"
 #include "plugins/selvano/download_answer.h"
 
@@ -40,6 +41,8 @@ template <typename Unit> Unit chosenUnit(const QComboBox& combo) {
 } // namespace
 
 TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("wndDobaStahovani"));
     setWindowTitle(QStringLiteral("Výpočet doby stahování"));
 
@@ -56,6 +59,10 @@ TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
                              {{QStringLiteral("kbit/s"), SpeedUnit::KilobitsPerSecond},
                               {QStringLiteral("Mbit/s"), SpeedUnit::MegabitsPerSecond}},
                              SpeedUnit::MegabitsPerSecond, this);
+
+    // A unit box shows only its unit; its name says which number it belongs to.
+    m_comboVelikost->setAccessibleName(QStringLiteral("Jednotka velikosti souboru"));
+    m_comboRychlost->setAccessibleName(QStringLiteral("Jednotka rychlosti linky"));
 
     m_btnSpocitat = new QPushButton(QStringLiteral("&Spočítat"), this);
     m_btnSpocitat->setObjectName(QStringLiteral("btnSpocitat"));
@@ -82,10 +89,12 @@ TwndDobaStahovani::TwndDobaStahovani(QWidget* parent) : QWidget(parent) {
     units->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(plugin_look::newCaption(QStringLiteral("Velikost souboru:"), this), 0, 0);
+    grid->addWidget(
+        plugin_look::newCaptionOf(QStringLiteral("&Velikost souboru:"), *m_editVelikost), 0, 0);
     grid->addWidget(m_editVelikost, 0, 1);
     grid->addWidget(m_comboVelikost, 0, 2);
-    grid->addWidget(plugin_look::newCaption(QStringLiteral("Rychlost linky:"), this), 1, 0);
+    grid->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Rychlost linky:"), *m_editRychlost),
+                    1, 0);
     grid->addWidget(m_editRychlost, 1, 1);
     grid->addWidget(m_comboRychlost, 1, 2);
     grid->addWidget(m_btnSpocitat, 2, 1, 1, 2);

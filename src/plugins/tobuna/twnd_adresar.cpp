@@ -1,7 +1,8 @@
 #include "plugins/tobuna/twnd_adresar.h"
 
-#include "plugins/tobuna/contact_check.h"
+#include "accessible_role/accessible_role.h"
 #include "plugins/common/plugin_look.h"
+#include "plugins/tobuna/contact_check.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,12 +24,6 @@ QString toQString(const std::u16string& text) {
 
 std::u16string fromEdit(const QLineEdit& edit) {
     return edit.text().trimmed().toStdU16String();
-}
-
-QLabel* captionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    plugin_look::makeCaption(*label);
-    return label;
 }
 
 bool matches(const Contact& contact, const QString& filter) {
@@ -53,6 +48,8 @@ bool TwndAdresar::askWithMessageBox(QWidget* parent, const QString& question) {
 
 TwndAdresar::TwndAdresar(AddressBookFile file, Confirmation confirm, QWidget* parent)
     : QWidget(parent), m_file(std::move(file)), m_confirm(std::move(confirm)) {
+    // A screen reader takes the program's one window for a window, not a pane.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Window);
     setObjectName(QStringLiteral("wndAdresar"));
     setWindowTitle(QStringLiteral("Adresář"));
     buildControls();
@@ -66,6 +63,7 @@ void TwndAdresar::buildControls() {
 
     m_listKontakty = new QTreeWidget(this);
     m_listKontakty->setObjectName(QStringLiteral("listKontakty"));
+    m_listKontakty->setAccessibleName(QStringLiteral("Kontakty"));
     m_listKontakty->setHeaderLabels(
         {QStringLiteral("Jméno"), QStringLiteral("Telefon"), QStringLiteral("E-mail")});
     m_listKontakty->setRootIsDecorated(false);
@@ -93,13 +91,15 @@ void TwndAdresar::buildControls() {
     plugin_look::makeValue(*m_lblZprava);
 
     auto* search = new QHBoxLayout;
-    search->addWidget(captionLabel(QStringLiteral("Hledat:"), this));
+    search->addWidget(plugin_look::newCaptionOf(QStringLiteral("&Hledat:"), *m_editHledat));
     search->addWidget(m_editHledat);
 
     auto* fields = new QFormLayout;
-    fields->addRow(captionLabel(QStringLiteral("Jméno:"), this), m_editJmeno);
-    fields->addRow(captionLabel(QStringLiteral("Telefon:"), this), m_editTelefon);
-    fields->addRow(captionLabel(QStringLiteral("E-mail:"), this), m_editEmail);
+    fields->addRow(plugin_look::newCaptionOf(QStringLiteral("&Jméno:"), *m_editJmeno), m_editJmeno);
+    fields->addRow(plugin_look::newCaptionOf(QStringLiteral("&Telefon:"), *m_editTelefon),
+                   m_editTelefon);
+    fields->addRow(plugin_look::newCaptionOf(QStringLiteral("E-&mail:"), *m_editEmail),
+                   m_editEmail);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_btnPridat, m_btnZmenit, m_btnSmazat, m_btnNovy}) {

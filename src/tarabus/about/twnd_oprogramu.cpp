@@ -92,6 +92,7 @@ void TwndOProgramu::addHeading() {
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgIkona"));
     picture->setPixmap(program_pictures::programPicture());
+    picture->setAccessibleName(QStringLiteral("Obrázek programu Tarabus"));
     picture->setGeometry(kWidth - kLeft - 32, 8, 32, 32);
     addText("lblPopis", QStringLiteral("Simulace rozhovoru s počítačem."), kLeft, 46, Qt::black,
             withSize(font(), 9));

@@ -50,13 +50,23 @@ void MemoBox::insertLineAboveLast(const QString& text) {
     moveCaretToEnd();
 }
 
+// Only what follows the part that the old and the new line share is
+// rewritten, so a screen reader is told of the removed letters alone and does
+// not read the rest of the sentence out once more.
 void MemoBox::replaceLastLine(const QString& text) {
-    QTextCursor cursor(document()->lastBlock());
+    const QTextBlock last = document()->lastBlock();
+    const QString old = last.text();
+    qsizetype kept = 0;
+    while (kept < old.size() && kept < text.size() && old[kept] == text[kept]) {
+        ++kept;
+    }
+    QTextCursor cursor(last);
+    cursor.setPosition(last.position() + static_cast<int>(kept));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    if (text.isEmpty()) {
+    if (kept == text.size()) {
         cursor.removeSelectedText();
     } else {
-        cursor.insertText(text);
+        cursor.insertText(text.mid(kept));
     }
     setTextCursor(cursor);
 }
@@ -79,10 +89,19 @@ bool MemoBox::event(QEvent* event) {
 }
 
 // Only text reaches the box; every other key (and any key with Ctrl or Alt
-// that produces no text) is swallowed, so nothing moves or deletes.
+// that produces no text) is swallowed, so nothing moves or deletes. Tab (in
+// QWidget::event) and Ctrl+Tab go on to the next control, Shift with either
+// back to the one before: they type nothing either way.
 void MemoBox::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->modifiers() & Qt::ControlModifier &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
         return;
     }
     // Ctrl with a key is a command, never text; Ctrl with Alt is AltGr on

@@ -75,6 +75,9 @@ TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& targ
     m_richEdit1 = new LogView(this);
     m_richEdit1->setObjectName(QStringLiteral("RichEdit1"));
     m_richEdit1->setGeometry(16, 16, 497, 265);
+    m_richEdit1->setAccessibleName(QStringLiteral("Záznam rozhovorů"));
+    m_richEdit1->setAccessibleDescription(
+        QStringLiteral("Všechny Vaše rozhovory řádek po řádku, jen ke čtení."));
     m_richEdit1->setText(logText);
     auto* button1 =
         dialog_layout::addButton(*this, "Button1", QStringLiteral("OK"), 232, 304, 75, 25);

@@ -10,6 +10,7 @@
 #include "tarabus/windows/dialog_layout.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,8 +21,9 @@ TwndNovyProfil::TwndNovyProfil(TwndPrihlaseni& loginDialog, const SecondaryWindo
     using namespace dialog_layout;
     setAttribute(Qt::WA_DeleteOnClose);
     setUpFixedDialog(*this, "wndNovyProfil", QStringLiteral("Nový uživatel"), 203, 132, 233, 105);
-    addLabel(*this, "Label1", QStringLiteral("Zadejte Vaše jméno:"), 16, 8);
+    QLabel* prompt = addLabel(*this, "Label1", QStringLiteral("Zadejte Vaše jméno:"), 16, 8);
     m_editJmeno = new QLineEdit(this);
+    prompt->setBuddy(m_editJmeno);
     m_editJmeno->setObjectName(QStringLiteral("editJmeno"));
     m_editJmeno->setGeometry(16, 24, 169, 21);
     m_editJmeno->setValidator(new Cp1250Validator(m_editJmeno));

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -51,8 +52,11 @@ void TwndPrihlaseni::buildDialog() {
     using namespace dialog_layout;
     setUpFixedDialog(*this, "wndPrihlaseni", QStringLiteral("Přihlášení uživatele"), 192, 107, 243,
                      245);
-    addLabel(*this, "Label1", QStringLiteral("Seznam uživatelů:"), 24, 8);
+    QLabel* caption = addLabel(*this, "Label1", QStringLiteral("Seznam uživatelů:"), 24, 8);
     m_listUzivatele = new QListWidget(this);
+    caption->setBuddy(m_listUzivatele);
+    // A list takes no name from its caption on the accessibility bus.
+    m_listUzivatele->setAccessibleName(QStringLiteral("Seznam uživatelů"));
     m_listUzivatele->setObjectName(QStringLiteral("listUzivatele"));
     m_listUzivatele->setGeometry(24, 24, 193, 129);
     m_listUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);

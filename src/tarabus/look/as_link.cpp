@@ -1,7 +1,9 @@
 #include "tarabus/look/as_link.h"
 
+#include "accessible_role/accessible_role.h"
 #include "platform/shell.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tarabus {
@@ -16,6 +18,10 @@ TASLink::TASLink(const QString& text, const QString& scheme, platform::Shell& sh
     setTextFormat(Qt::PlainText);
     setTextColor(Qt::black);
     adjustSize();
+    setFocusPolicy(Qt::TabFocus);
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Link);
+    setAccessibleName(text);
+    setAccessibleDescription(QStringLiteral("Otevře ") + address());
 }
 
 void TASLink::setTextColor(QColor color) {
@@ -31,7 +37,32 @@ void TASLink::enterEvent(QEnterEvent* event) {
 
 void TASLink::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
+    if (!hasFocus()) {
+        setTextColor(Qt::black);
+    }
+}
+
+void TASLink::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    setTextColor(Qt::blue);
+}
+
+void TASLink::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
     setTextColor(Qt::black);
+}
+
+void TASLink::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        m_shell.openUrl(address());
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 // A click is a press and a release of the left button over the label.

@@ -10,9 +10,10 @@ class Shell;
 }
 
 // A link label: its text in bold black, a hand cursor, blue while the mouse is
-// over it. A click asks the desktop to open the scheme followed by the text
+// over it or it has the focus. A click, or Enter or Space once Tab has brought
+// the focus to it, asks the desktop to open the scheme followed by the text
 // ("mailto:" + a mailbox, "http://" + a site); a link that cannot be opened
-// is not reported.
+// is not reported. A screen reader meets it as a link named by its text.
 class TASLink : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setTextColor(QColor color);

@@ -6,9 +6,10 @@
 
 namespace tarabus {
 
-// A small caption-less label whose background shows a colour. It keeps the
-// colour value itself, so that a system colour stays a system colour (and is
-// stored under its name) until another colour is chosen.
+// A small caption-less label whose background shows a colour; its accessible
+// name gives the colour's red, green and blue. It keeps the colour value
+// itself, so that a system colour stays a system colour (and is stored under
+// its name) until another colour is chosen.
 class ColorSwatch : public QLabel {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "tarabus/look/text_animator.h"
 
+#include "accessible_role/accessible_role.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
@@ -37,6 +39,9 @@ TTextAnimator::TTextAnimator(const QString& caption, const QFont& font, QColor s
     m_tmrAnimace->setInterval(kStepMilliseconds);
     connect(m_tmrAnimace, &QTimer::timeout, this, &TTextAnimator::tmrAnimaceTimer);
     resize(sizeHint());
+    // The letters are painted one by one; a screen reader reads the caption.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::StaticText);
+    setAccessibleName(caption);
 }
 
 QColor TTextAnimator::currentColor() const {

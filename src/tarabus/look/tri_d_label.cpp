@@ -1,5 +1,7 @@
 #include "tarabus/look/tri_d_label.h"
 
+#include "accessible_role/accessible_role.h"
+
 #include <QPainter>
 
 namespace tarabus {
@@ -16,10 +18,14 @@ TTriDLabel::TTriDLabel(QWidget* parent, int offset) : QFrame(parent), m_offset(o
     setLineWidth(kBevelWidth);
     // The frame is drawn around the contents, so the margins make the face.
     setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth + m_offset, kBevelWidth + m_offset);
+    // A screen reader meets the frame as the group of the controls on it.
+    accessible_role::registerRole(metaObject()->className(), QAccessible::Grouping);
 }
 
+// The painted caption is also the group's accessible name.
 void TTriDLabel::setCaption(const QString& caption) {
     m_caption = caption;
+    setAccessibleName(caption);
     update();
 }
 

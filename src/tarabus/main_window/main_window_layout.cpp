@@ -34,11 +34,15 @@ QLabel* addLabel(QWidget& client, const char* name, int left, int top, const QSt
     return label;
 }
 
-QPushButton* addButton(QWidget& client, const char* name, const QRect& place) {
+// The player's buttons are reached with Tab, but a click leaves the focus in
+// the conversation box, so that typing goes on there.
+QPushButton* addButton(QWidget& client, const char* name, const QRect& place,
+                       const QString& accessibleName) {
     auto* button = new QPushButton(&client);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
@@ -47,8 +51,14 @@ MemoBox* addMemoBox(QWidget& client) {
     memo->setObjectName(QStringLiteral("memoBox"));
     memo->setGeometry(32, 24, 473, 273);
     memo->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    // The hint is kept but never shown, as the box has always done.
+    // The hint is kept but never shown, as the box has always done; a screen
+    // reader tells it with the box's keys.
     memo->setStatusTip(QStringLiteral("Sem pište věty počítači"));
+    memo->setAccessibleName(QStringLiteral("Rozhovor"));
+    memo->setAccessibleDescription(QStringLiteral(
+        "Sem pište věty počítači. Enter větu odešle a počítač odpoví na dalším řádku, "
+        "Backspace smaže poslední napsaný znak, Escape ukončí program. "
+        "Tab nebo Ctrl+Tab přejde k hudebnímu přehrávači."));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, toQColor(kMemoBackground, palette));
     palette.setColor(QPalette::Text, Qt::black);
@@ -97,12 +107,18 @@ MainWindowControls layOutMainWindow(QWidget& client) {
     controls.memoBox = addMemoBox(client);
     controls.lblPrehravac =
         addLabel(client, "lblPrehravac", 64, 304, QStringLiteral("Hudební přehrávač"), kYellow);
-    controls.btnPlay = addButton(client, "btnPlay", QRect(53, 320, 25, 22));
-    controls.btnStop = addButton(client, "btnStop", QRect(81, 320, 23, 22));
-    controls.btnOtevrit = addButton(client, "btnOtevrit", QRect(112, 320, 57, 22));
-    controls.btnOtevrit->setText(QStringLiteral("Otevřít"));
-    controls.btnOtevrit->setStatusTip(
-        QStringLiteral("Po kliknutí můžete otevřít libovolný hudební soubor k přehrání."));
+    controls.btnPlay =
+        addButton(client, "btnPlay", QRect(53, 320, 25, 22), QStringLiteral("Přehrát hudbu"));
+    controls.btnStop =
+        addButton(client, "btnStop", QRect(81, 320, 23, 22), QStringLiteral("Zastavit hudbu"));
+    controls.btnOtevrit =
+        addButton(client, "btnOtevrit", QRect(112, 320, 57, 22), QStringLiteral("Otevřít"));
+    // Alt+E opens the dialog from anywhere in the window.
+    controls.btnOtevrit->setText(QStringLiteral("Ot&evřít"));
+    const QString openHint =
+        QStringLiteral("Po kliknutí můžete otevřít libovolný hudební soubor k přehrání.");
+    controls.btnOtevrit->setStatusTip(openHint);
+    controls.btnOtevrit->setAccessibleDescription(openHint);
     controls.lblCesta = addLabel(client, "lblCesta", 192, 328, QString(), kYellow);
     controls.lblCesta->hide();
     controls.lblStav = addLabel(client, "lblStav", 193, 305, QString(), kRed);

@@ -53,6 +53,9 @@ void PlayerControls::btnOtevritClick() {
     }
     if (isExistingFile(*chosen)) {
         lblCesta.setText(QFileInfo(*chosen).absoluteFilePath());
+        // The path is never shown; a screen reader tells it with the play button.
+        m_parts.btnPlay.setAccessibleDescription(QStringLiteral("Přehraje soubor ") +
+                                                 lblCesta.text());
     } else {
         showError(QStringLiteral("Vámi vybraný soubor neexistuje !!"));
     }

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,14 +51,16 @@ QLineEdit* addEdit(QWidget& parent, const char* objectName, const QRect& place) 
     return edit;
 }
 
-// A row of a colour frame: the label, the swatch and its "Změnit" button.
+// A row of a colour frame: the label, the swatch and its "Změnit" button,
+// which tells a screen reader what it changes.
 struct ColorRow {
     ColorSwatch* swatch;
     QPushButton* button;
 };
 
 ColorRow addColorRow(QWidget& frame, const char* labelName, const QString& labelText,
-                     const char* swatchName, const char* buttonName, int swatchLeft, int top) {
+                     const char* swatchName, const char* buttonName, const QString& changes,
+                     int swatchLeft, int top) {
     addLabel(frame, labelName, labelText, 12, top);
     auto* swatch = new ColorSwatch(&frame);
     swatch->setObjectName(QString::fromLatin1(swatchName));
@@ -65,6 +68,7 @@ ColorRow addColorRow(QWidget& frame, const char* labelName, const QString& label
     auto* button =
         addButton(frame, buttonName, QStringLiteral("Změnit"), swatchLeft + kSwatchWidth + 12,
                   top - 5, kSmallButtonWidth, kSmallButtonHeight);
+    button->setAccessibleName(QStringLiteral("Změnit ") + changes);
     return ColorRow{swatch, button};
 }
 
@@ -77,12 +81,14 @@ void layOutGenderFrame(QDialog& dialog, SettingsDialogControls& c) {
 
 void layOutFontFrame(QDialog& dialog, SettingsDialogControls& c) {
     TTriDLabel* frame = addFrame(dialog, "TriDLabel2", QRect(153, 8, 284, 81));
+    frame->setAccessibleName(QStringLiteral("Písmo"));
     const ColorRow color = addColorRow(*frame, "Label1", QStringLiteral("Barva písma:"), "lblBarva",
-                                       "btnZmenaBarvy", 112, 9);
+                                       "btnZmenaBarvy", QStringLiteral("barvu písma"), 112, 9);
     c.lblBarva = color.swatch;
     c.btnZmenaBarvy = color.button;
-    addLabel(*frame, "Label2", QStringLiteral("Velikost písma:"), 12, 33);
+    QLabel* size = addLabel(*frame, "Label2", QStringLiteral("Velikost písma:"), 12, 33);
     c.editVelikost = addEdit(*frame, "editVelikost", QRect(112, 29, 33, kEditHeight));
+    size->setBuddy(c.editVelikost);
     c.checkTucne = addCheck<QCheckBox>(*frame, "checkTucne", QStringLiteral("Tučné písmo"), 12, 53);
 }
 
@@ -97,6 +103,7 @@ void layOutCheckColumn(QDialog& dialog, SettingsDialogControls& c) {
                             QStringLiteral("\"Probouzet\" uživatele každých"), kCheckLeft, 139);
     const int secondsLeft = c.checkProbouzet->geometry().right() + kGap;
     c.editProbouzeni = addEdit(dialog, "editProbouzeni", QRect(secondsLeft, 137, 41, kEditHeight));
+    c.editProbouzeni->setAccessibleName(QStringLiteral("Počet sekund do probuzení"));
     addLabel(dialog, "Label3", QStringLiteral("sekund"), secondsLeft + 41 + kGap, 140);
     c.checkSetric = addCheck<QCheckBox>(dialog, "checkSetric",
                                         QStringLiteral("Deaktivovat šetřič při spuštění programu"),
@@ -106,8 +113,10 @@ void layOutCheckColumn(QDialog& dialog, SettingsDialogControls& c) {
     c.checkPrehrat = addCheck<QCheckBox>(
         dialog, "checkPrehrat", QStringLiteral("Po spuštění přehrát soubor"), kCheckLeft, 204);
     c.editHudba = addEdit(dialog, "editHudba", QRect(32, 225, 318, kEditHeight));
+    c.editHudba->setAccessibleName(QStringLiteral("Hudební soubor k přehrání po spuštění"));
     c.btnZmenitSoubor = addButton(dialog, "btnZmenitSoubor", QStringLiteral("Změnit"), 358, 224,
                                   kSmallButtonWidth, kSmallButtonHeight);
+    c.btnZmenitSoubor->setAccessibleName(QStringLiteral("Změnit hudební soubor"));
     c.checkOtazniky = addCheck<QCheckBox>(
         dialog, "checkOtazniky", QStringLiteral("Nechci používat otazníky při větě tázací"),
         kCheckLeft, 251);
@@ -115,14 +124,15 @@ void layOutCheckColumn(QDialog& dialog, SettingsDialogControls& c) {
 
 void layOutBackgroundFrame(QDialog& dialog, SettingsDialogControls& c) {
     TTriDLabel* frame = addFrame(dialog, "TriDLabel3", QRect(8, 274, 429, 63));
+    frame->setAccessibleName(QStringLiteral("Barvy pozadí"));
     const ColorRow application =
         addColorRow(*frame, "Label4", QStringLiteral("Barva pozadí aplikace:"), "lblBarvaAplikace",
-                    "btnZmenaBarvyAplikace", 232, 11);
+                    "btnZmenaBarvyAplikace", QStringLiteral("barvu pozadí aplikace"), 232, 11);
     c.lblBarvaAplikace = application.swatch;
     c.btnZmenaBarvyAplikace = application.button;
-    const ColorRow box =
-        addColorRow(*frame, "Label5", QStringLiteral("Barva pozadí boxu, do kterého se píše:"),
-                    "lblBarvaBoxu", "btnZmenaBarvyBoxu", 232, 35);
+    const ColorRow box = addColorRow(
+        *frame, "Label5", QStringLiteral("Barva pozadí boxu, do kterého se píše:"), "lblBarvaBoxu",
+        "btnZmenaBarvyBoxu", QStringLiteral("barvu pozadí boxu, do kterého se píše"), 232, 35);
     c.lblBarvaBoxu = box.swatch;
     c.btnZmenaBarvyBoxu = box.button;
 }

@@ -51,9 +51,13 @@ class RunningProgram:
 
     # The profile dialogs
 
-    def create_user(self, login, name):
+    def create_user(self, login, name, on_dialog=None):
+        """Creates the user through the new-user dialog; `on_dialog` is
+        called with the dialog before the name is typed."""
         self.desktop.click(login, *NEW_PROFILE_BUTTON)
         dialog = self.wait_for(NEW_USER_TITLE)
+        if on_dialog:
+            on_dialog(dialog)
         self.desktop.type(dialog, name)
         self.desktop.key(dialog, "Return")
         self.desktop.wait_window_gone(self.pid, dialog)

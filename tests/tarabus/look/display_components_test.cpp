@@ -5,6 +5,7 @@
 #include "tarabus/look/text_animator.h"
 #include "tests/tarabus/fakes/recording_shell.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +92,40 @@ private slots:
         unhover(link);
         QCOMPARE(link.palette().color(QPalette::WindowText), QColor(Qt::black));
         QVERIFY(link.width() >= link.sizeHint().width());
+    }
+
+    // Tab brings the focus to a link and Enter or Space opens it; other keys
+    // do not.
+    void aFocusedLinkOpensWithEnterOrSpace_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0;
+    }
+    void aFocusedLinkOpensWithEnterOrSpace() {
+        QFETCH(int, key);
+        QFETCH(int, opened);
+        RecordingShell shell;
+        TASLink link(QStringLiteral("tym@tarabus.example"), QStringLiteral("mailto:"), shell);
+        QVERIFY(link.focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(&link, Qt::Key(key));
+        QCOMPARE(shell.openedUrls.size(), opened);
+    }
+
+    // A screen reader meets the link as a link and the animated caption as
+    // text, each named by what it shows.
+    void aScreenReaderReadsTheLinkAndTheCaption() {
+        RecordingShell shell;
+        TASLink link(QStringLiteral("tym@tarabus.example"), QStringLiteral("mailto:"), shell);
+        QAccessibleInterface* linkInterface = QAccessible::queryAccessibleInterface(&link);
+        QCOMPARE(linkInterface->role(), QAccessible::Link);
+        QCOMPARE(linkInterface->text(QAccessible::Name), QStringLiteral("tym@tarabus.example"));
+        TTextAnimator caption(QStringLiteral("Tarabus 2.15"), QFont(), Qt::black, Qt::red);
+        QAccessibleInterface* captionInterface = QAccessible::queryAccessibleInterface(&caption);
+        QCOMPARE(captionInterface->role(), QAccessible::StaticText);
+        QCOMPARE(captionInterface->text(QAccessible::Name), QStringLiteral("Tarabus 2.15"));
     }
 
     void framesOfTheAnimation_data() {

@@ -76,7 +76,8 @@ private slots:
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), text);
         } else {
-            QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
+            // The caption as shown, without the marker of its access key.
+            QCOMPARE(qobject_cast<QPushButton*>(widget)->text().remove(QLatin1Char('&')), text);
         }
     }
 

@@ -128,6 +128,8 @@ private slots:
         choose(song);
         QCOMPARE(lblCesta().text(), song);
         QCOMPARE(record->calls(), "");
+        QCOMPARE(button("btnPlay")->accessibleDescription(),
+                 QStringLiteral("Přehraje soubor ") + song);
 
         click("btnPlay");
 

@@ -4,6 +4,7 @@
 #include "tarabus/look/tri_d_label.h"
 #include "tests/tarabus/settings/settings_dialog_driver.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -181,6 +182,54 @@ private slots:
         QCOMPARE(d->control<QWidget>("checkMuz").parent(), frames[0]);
         QCOMPARE(d->control<QWidget>("editVelikost").parent(), frames[1]);
         QCOMPARE(d->control<QWidget>("lblBarvaBoxu").parent(), frames[2]);
+    }
+
+    // A screen reader hears what each field and button is for; the gender
+    // choice is read within its group "Vaše pohlaví:".
+    void controlsSayWhatTheyChange_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("font colour") << "btnZmenaBarvy" << QStringLiteral("Změnit barvu písma");
+        QTest::newRow("window colour")
+            << "btnZmenaBarvyAplikace" << QStringLiteral("Změnit barvu pozadí aplikace");
+        QTest::newRow("box colour")
+            << "btnZmenaBarvyBoxu"
+            << QStringLiteral("Změnit barvu pozadí boxu, do kterého se píše");
+        QTest::newRow("music file") << "btnZmenitSoubor" << QStringLiteral("Změnit hudební soubor");
+        QTest::newRow("font size") << "editVelikost" << QStringLiteral("Velikost písma:");
+        QTest::newRow("wake-up seconds")
+            << "editProbouzeni" << QStringLiteral("Počet sekund do probuzení");
+        QTest::newRow("music path")
+            << "editHudba" << QStringLiteral("Hudební soubor k přehrání po spuštění");
+        QTest::newRow("gender group") << "TriDLabel1" << QStringLiteral("Vaše pohlaví:");
+    }
+    void controlsSayWhatTheyChange() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        d->open();
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(&d->control<QWidget>(qPrintable(control)));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void aSwatchTellsItsColourInNumbers() {
+        d->open();
+        d->harness.colorDialogs.answer = QColor(1, 20, 255);
+        d->click("btnZmenaBarvyBoxu");
+        QAccessibleInterface* swatch =
+            QAccessible::queryAccessibleInterface(&d->control<QWidget>("lblBarvaBoxu"));
+        QCOMPARE(swatch->text(QAccessible::Name),
+                 QStringLiteral("Barva: červená 1, zelená 20, modrá 255"));
+    }
+
+    void theGenderChoiceIsAGroup() {
+        d->open();
+        QAccessibleInterface* man =
+            QAccessible::queryAccessibleInterface(&d->control<QWidget>("checkMuz"));
+        QVERIFY(man && man->parent());
+        QCOMPARE(man->parent()->role(), QAccessible::Grouping);
+        QCOMPARE(man->parent()->text(QAccessible::Name), QStringLiteral("Vaše pohlaví:"));
     }
 
     // Every control lies inside its parent's face and on no other control.
