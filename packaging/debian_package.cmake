@@ -1,22 +1,24 @@
-# `cpack -G DEB` in the build folder makes tarabus_VERSION_ARCH.deb: the program
-# folder as /opt/tarabus, the launcher /usr/bin/tarabus, the desktop files in
-# /usr/share, and the maintainer scripts that prepare the shared user data in
-# /var/opt/tarabus for the members of the group "tarabus".
+# `cpack -G DEB` in the build folder makes tarabus_VERSION-REVISION_ARCH.deb: the
+# program folder as /usr/lib/tarabus, with its data files in /usr/share/tarabus,
+# the launcher /usr/bin/tarabus, the desktop files, the manual pages and the
+# documents in /usr/share, and the maintainer scripts that prepare the shared
+# user data in /var/lib/tarabus for the members of the group "tarabus".
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarabus)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${TARABUS_PACKAGE_UPSTREAM_VERSION})
 set(CPACK_PACKAGE_VENDOR Tarabus)
 set(CPACK_PACKAGE_CONTACT "Tarabus <tarabus@tarabus.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "conversation with the computer, in Czech")
-set(CPACK_PACKAGING_INSTALL_PREFIX /opt/tarabus)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr/lib/tarabus)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_CUSTOM_INSTALL_VARIABLES "TARABUS_SYSTEM_LAYOUT=ON")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TARABUS_PACKAGE_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tarabus <tarabus@tarabus.example>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${TARABUS_WEB_ADDRESS}/")
 # CPack puts the summary above this text as the description's first line.

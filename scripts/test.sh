@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test: the fuzz targets
 # for a bounded time, the whole suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the whole suite as it ships. The last lines
-# printed are CTest's summary of the shipping build; the exit code is non-zero
-# when any step fails.
+# UndefinedBehaviorSanitizer, the whole suite as packagers build it (Release,
+# clang), and the whole suite as it ships, with the Debian package. Every build
+# treats warnings as errors. The last lines printed are CTest's summary of the
+# shipping build; the exit code is non-zero when any step fails.
 #
 #   scripts/test.sh          everything
 #   scripts/test.sh --quick  only the shipping build and its tests
@@ -16,25 +17,33 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 jobs=$(nproc)
 fuzz_seconds=${TARABUS_FUZZ_SECONDS:-20}
+strict=(-G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON)
+# The package test installs into the system; the shipping build's run does that once.
+not_the_package=(-E '^package\.')
 
 scripts/setup.sh
 
 if ! $quick; then
   echo "== fuzz targets, ${fuzz_seconds}s each"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz "${strict[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARABUS_FUZZ=ON
   cmake --build build-fuzz
   scripts/fuzz.sh build-fuzz "$fuzz_seconds"
 
   echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARABUS_SANITIZE=ON \
+  cmake -S . -B build-asan "${strict[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARABUS_SANITIZE=ON \
     -DTARABUS_BENCH=OFF
   cmake --build build-asan
-  # The package test installs into the system; the shipping build's run does that once.
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -E '^package\.'
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" "${not_the_package[@]}"
+
+  echo "== the suite as packagers build it: Release, clang"
+  CC=clang CXX=clang++ cmake -S . -B build-clang-release "${strict[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DTARABUS_BENCH=OFF
+  cmake --build build-clang-release
+  ctest --test-dir build-clang-release --output-on-failure -j "$jobs" "${not_the_package[@]}"
 fi
 
 echo "== the suite as it ships"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build "${strict[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -12,6 +12,7 @@
 namespace tarabus {
 
 MappedFile::~MappedFile() {
+    m_faultGuard.reset();
     if (m_mapping != nullptr) {
         ::munmap(m_mapping, m_mappedSize);
     }
@@ -30,6 +31,7 @@ int MappedFile::open(const std::string& path) {
         if (mapping != MAP_FAILED) {
             m_mapping = mapping;
             m_mappedSize = size;
+            m_faultGuard.emplace(mapping, size);
             m_bytes = std::string_view(static_cast<const char*>(mapping), size);
             ::close(fd);
             return 0;

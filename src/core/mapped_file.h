@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/mapping_fault_guard.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +11,8 @@ namespace tarabus {
 // The whole content of a file as one view, for readers that scan it from the
 // top at every use. A regular file is mapped into memory, so that nothing is
 // copied and nothing outlives the object; anything else is read into memory.
-// The view is valid while the object lives.
+// The view is valid while the object lives. A mapped file that shrinks while
+// it is in view reads as NUL bytes where it was cut (see MappingFaultGuard).
 class MappedFile {
 public:
     MappedFile() = default;
@@ -27,6 +31,7 @@ private:
 
     void* m_mapping = nullptr;
     std::size_t m_mappedSize = 0;
+    std::optional<MappingFaultGuard> m_faultGuard;
     std::string m_read; // the bytes of a file that could not be mapped
     std::string_view m_bytes;
 };

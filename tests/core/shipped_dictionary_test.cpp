@@ -179,6 +179,7 @@ TEST(ShippedDictionaryLayout, EntriesAreNamedUniquelyByTheirFirstAlternative) {
 const ReplySettings kMan{"muz", false};
 const ReplySettings kWoman{"zena", false};
 const ReplySettings kManWithoutQuestionMarks{"muz", true};
+const ReplySettings kWomanWithoutQuestionMarks{"zena", true};
 
 struct SentenceCase {
     const char* sentence;
@@ -272,15 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Máš holku?", kMan, "mas pritelkyni?"},
         SentenceCase{"Ty jsi blbej", kMan, "blbej_"},
         SentenceCase{"Ty jsi blbej", kWoman, "blbej-"}, SentenceCase{"Ty vole!", kMan, "blbej_"},
-        SentenceCase{"Jsi blbej?", kMan, "blbej?"},
+        SentenceCase{"Jsi blbej?", kMan, "jsi blbej?"},
         SentenceCase{"Nejsi blbej", kMan, "nejsi blbej"}, SentenceCase{"Sakra!", kWoman, "kurva"},
         SentenceCase{"Drž hubu!", kWoman, "drz hubu"},
         SentenceCase{"Vypadni", kMan, "jdi do prdele"},
         SentenceCase{"Smažu tě!", kWoman, "zabiju te"},
-        SentenceCase{"Jsi chytrý", kWoman, "jsi chytry"},
-        SentenceCase{"Jsi chytrý?", kMan, "myslis?"}, SentenceCase{"Děkuju", kMan, "dekuju"},
-        SentenceCase{"Díky moc!", kWoman, "dekuju"}, SentenceCase{"Promiň", kMan, "promin"},
-        SentenceCase{"Jsem unavený", kMan, "jsem unaveny_"},
+        SentenceCase{"Jsi chytrý", kWoman, "chytry"}, SentenceCase{"Jsi chytrý?", kMan, "myslis?"},
+        SentenceCase{"Děkuju", kMan, "dekuju"}, SentenceCase{"Díky moc!", kWoman, "dekuju"},
+        SentenceCase{"Promiň", kMan, "promin"}, SentenceCase{"Jsem unavený", kMan, "jsem unaveny_"},
         SentenceCase{"Jsem unavená", kWoman, "jsem unavena-"},
         SentenceCase{"Jsem smutný", kMan, "jsem smutny_"},
         SentenceCase{"Je mi smutno", kWoman, "jsem smutna-"},
@@ -299,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Máš rád pizzu?", kMan, "pizza"},
         SentenceCase{"Mám rád svíčkovou", kMan, "knedlik"},
         SentenceCase{"Dám si pivo", kMan, "pivo"}, SentenceCase{"Mám ráda hudbu", kWoman, "hudba"},
-        SentenceCase{"Jakou posloucháš hudbu?", kMan, "hudbu?"},
+        SentenceCase{"Jakou posloucháš hudbu?", kMan, "jakou hudbu?"},
         SentenceCase{"Hraju fotbal", kMan, "fotbal"},
         SentenceCase{"Díváš se na hokej?", kMan, "hokej"},
-        SentenceCase{"Jaký máš rád film?", kWoman, "film?"},
+        SentenceCase{"Jaký máš rád film?", kWoman, "jaky film?"},
         SentenceCase{"Mám nový počítač", kMan, "pocitac"},
         SentenceCase{"Jsem na internetu", kMan, "internet"}, SentenceCase{"Mám psa", kWoman, "pes"},
         SentenceCase{"Máš psa?", kMan, "mas zvire?"}, SentenceCase{"Mám kočku", kMan, "kocka"},
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Dobrou noc", kMan, "dobrou noc"},
         SentenceCase{"Jdu spát", kWoman, "dobrou noc"},
         SentenceCase{"Na shledanou", kWoman, "na shledanou"}, SentenceCase{"Konec", kMan, "konec"},
-        SentenceCase{"KONEC", kWoman, "konec"}, SentenceCase{"Konec?", kMan, "konec?"},
+        SentenceCase{"KONEC", kWoman, "konec"}, SentenceCase{"Konec?", kMan, "konec"},
         SentenceCase{"Konec?", kManWithoutQuestionMarks, "konec"},
         SentenceCase{"Jak tě vypnu?", kMan, "jak te vypnu?"}, SentenceCase{"Pomoc!", kMan, "pomoc"},
         SentenceCase{"Rozumíš mi?", kMan, "rozumis?"}, SentenceCase{"Nerozumím", kWoman, "nechapu"},
@@ -325,7 +325,76 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Kolik je 2+2?", kMan, "kolik je?"},
         SentenceCase{"Tarabusi?", kMan, "tarabus"}, SentenceCase{"Proč?", kMan, "proc?"},
         SentenceCase{"Nevím", kWoman, "nevim"}, SentenceCase{"Jo", kMan, "ano"},
-        SentenceCase{"Ne", kMan, "ne"}));
+        SentenceCase{"Ne", kMan, "ne"},
+        // A negated sentence is not answered as the positive one.
+        SentenceCase{"Nejsem rád", kMan, "nejsem rad_"},
+        SentenceCase{"Nejsem ráda", kWoman, "nejsem rada-"},
+        SentenceCase{"Nemám rád fotbal", kMan, "nemam rad"},
+        SentenceCase{"Nesnáším školu", kWoman, "nemam rad"},
+        SentenceCase{"Nejsem blbá", kWoman, "nejsem blbej"},
+        SentenceCase{"Není mi zima", kMan, "nejsem unaveny"},
+        SentenceCase{"Nejsi chytrý", kWoman, "nejsi chytry"},
+        SentenceCase{"Nesvítí slunce", kMan, "nesviti slunce"},
+        SentenceCase{"Nechci jít do školy", kWoman, "nechci do skoly"},
+        SentenceCase{"Nepiju pivo", kMan, "nejsem unaveny"},
+        // A pattern word inside an unrelated phrase does not take its topic.
+        SentenceCase{"Nic se nestalo", kWoman, "to nevadi"},
+        SentenceCase{"To nebyl vtip", kMan, "to nebyl vtip"},
+        SentenceCase{"To není vtipné", kWoman, "to nebyl vtip"},
+        SentenceCase{"Mám zpoždění", kMan, "mam zpozdeni"},
+        SentenceCase{"Přijdu za chvíli", kWoman, "za chvili"},
+        SentenceCase{"Konec školy!", kWoman, "konec skoly"},
+        SentenceCase{"Sbírám známky", kMan, "sbiram"},
+        // Questions about the program itself.
+        SentenceCase{"Jak tě můžu vypnout?", kMan, "jak te vypnu?"},
+        SentenceCase{"Jak se vypíná?", kWoman, "jak te vypnu?"},
+        SentenceCase{"Co je Felgrin?", kWoman, "felgrin"},
+        SentenceCase{"Jak změním barvu?", kMan, "zmenit barvu?"},
+        SentenceCase{"Jak jsi na tom?", kWoman, "jak se mas?"},
+        // Everyday topics.
+        SentenceCase{"Rád sportuju", kMan, "jsem sportovec_"},
+        SentenceCase{"Jsem cyklistka", kWoman, "jsem sportovkyne-"},
+        SentenceCase{"Věříš v Boha?", kMan, "veris v boha?"},
+        SentenceCase{"Jsem věřící", kWoman, "verim v boha"},
+        SentenceCase{"Nevěřím ti", kMan, "neverim"},
+        SentenceCase{"Je mi to líto", kWoman, "je mi lito"},
+        SentenceCase{"Nechtěl jsem to", kMan, "je mi lito"},
+        SentenceCase{"Chudáčku", kWoman, "je mi te lito"},
+        SentenceCase{"Udělej mi kafe", kMan, "udelej"},
+        SentenceCase{"Odpověz mi!", kWoman, "udelej"},
+        // Only the bare word closes the program; the rest hears how to.
+        SentenceCase{"Konec!", kMan, "konec"}, SentenceCase{"Už je konec.", kWoman, "konec"},
+        SentenceCase{"Ahoj, jdu pryč", kMan, "na shledanou"},
+        // With NepouzivatOtazniky on, a statement and a question alike.
+        SentenceCase{"Konec?", kWomanWithoutQuestionMarks, "konec"},
+        SentenceCase{"Ty jsi blbej", kManWithoutQuestionMarks, "jsi blbej?"},
+        SentenceCase{"Ty jsi blbá", kWomanWithoutQuestionMarks, "blbej-"},
+        SentenceCase{"Jsi hodný", kManWithoutQuestionMarks, "jsi hodny?"},
+        SentenceCase{"Mám rád hudbu", kManWithoutQuestionMarks, "hudba"},
+        SentenceCase{"Jaký máš rád film", kWomanWithoutQuestionMarks, "jaky film?"},
+        SentenceCase{"Film", kWomanWithoutQuestionMarks, "film"},
+        SentenceCase{"Jsem", kManWithoutQuestionMarks, "jsem"},
+        SentenceCase{"Máš?", kWomanWithoutQuestionMarks, "mas"}));
+
+// A farewell to a sentence that does not close the window tells how to
+// close it: only the bare word "konec" does.
+TEST(ShippedDictionaryFarewells, NameTheWordThatClosesTheProgram) {
+    const char* farewells[] = {"Konec!",    "Už je konec.",  "Konec?",   "Na shledanou",
+                               "Musím jít", "Dobrou noc",    "Jdu spát", "Uvidíme se",
+                               "Končím",    "Ahoj, jdu pryč"};
+    for (const char* sentence : farewells) {
+        for (const ReplySettings& settings : {kMan, kWoman, kWomanWithoutQuestionMarks}) {
+            RandomGenerator random(5);
+            ConversationState state;
+            ReplyEngine engine(TARABUS_SHIPPED_DICTIONARY, random);
+            for (int round = 0; round < 6; ++round) {
+                const Reply reply = engine.reply(typedSentence(sentence), settings, state);
+                EXPECT_NE(reply.text.find("konec"), std::string::npos)
+                    << sentence << ": " << cp1250::toUtf8(reply.text);
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace tarabus

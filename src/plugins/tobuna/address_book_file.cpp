@@ -1,16 +1,31 @@
 #include "plugins/tobuna/address_book_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
 
 namespace tobuna {
 
-AddressBookFile::AddressBookFile(QString path) : m_path(std::move(path)) {}
+namespace {
+
+const QString kFileName = QStringLiteral("adresar.txt");
+
+} // namespace
+
+AddressBookFile::AddressBookFile(QString path, QString startingPath)
+    : m_path(std::move(path)), m_startingPath(std::move(startingPath)) {}
 
 AddressBookFile::AddressBookFile(AddressBookFile&&) noexcept = default;
 
 AddressBookFile::~AddressBookFile() = default;
+
+AddressBookFile AddressBookFile::ofUser(const QString& dataFolder, const QString& programFolder) {
+    // A folder that cannot be made shows when the book is reserved for changes.
+    QDir().mkpath(dataFolder);
+    return AddressBookFile(QDir(dataFolder).filePath(kFileName),
+                           QDir(programFolder).filePath(kFileName));
+}
 
 std::optional<QString> AddressBookFile::reserveForChanges() {
     auto lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
@@ -28,18 +43,21 @@ std::optional<QString> AddressBookFile::reserveForChanges() {
 AddressBookFile::LoadResult AddressBookFile::load() const {
     QFile file(m_path);
     if (!file.exists()) {
-        return {};
+        if (m_startingPath.isEmpty() || !QFile::exists(m_startingPath)) {
+            return {};
+        }
+        file.setFileName(m_startingPath);
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {{},
                 QStringLiteral("Adresář nejde načíst ze souboru %1 (%2).")
-                    .arg(m_path, file.errorString())};
+                    .arg(file.fileName(), file.errorString())};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         return {{},
                 QStringLiteral("Při čtení souboru %1 nastala chyba (%2).")
-                    .arg(m_path, file.errorString())};
+                    .arg(file.fileName(), file.errorString())};
     }
     return {parseAddressBook(std::string_view(bytes.constData(), bytes.size())), std::nullopt};
 }

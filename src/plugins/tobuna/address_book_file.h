@@ -10,16 +10,26 @@ class QLockFile;
 
 namespace tobuna {
 
-// The address book on disk. Reading a missing file gives an empty book (the
-// first start); saving replaces the file only once the new content is wholly
-// written, so an interrupted save leaves the previous file as it was.
+// The address book on disk. Reading a missing file gives the starting content:
+// the contacts of the starting file when one is given and exists, otherwise an
+// empty book (the first start). Saving writes only the book's own file and
+// replaces it only once the new content is wholly written, so an interrupted
+// save leaves the previous file as it was.
 //
 // Only one window at a time may change the book: two copies saving in turn
 // would each throw away the other's changes. A lock file beside the book
 // marks the one that may; the lock of a copy that died is taken over.
 class AddressBookFile {
 public:
-    explicit AddressBookFile(QString path);
+    explicit AddressBookFile(QString path, QString startingPath = {});
+
+    // The book of the user who runs the program: adresar.txt in their own data
+    // folder DATA_FOLDER, which is created when missing, so that the program
+    // folder never has to be writable. Until that file is first saved, an
+    // adresar.txt that an older installation kept in PROGRAM_FOLDER is the
+    // starting content; it is read, never changed.
+    static AddressBookFile ofUser(const QString& dataFolder, const QString& programFolder);
+
     AddressBookFile(AddressBookFile&&) noexcept;
     ~AddressBookFile();
 
@@ -40,6 +50,7 @@ public:
 
 private:
     QString m_path;
+    QString m_startingPath;
     std::unique_ptr<QLockFile> m_lock;
 };
 

@@ -115,5 +115,78 @@ TEST_F(AddressBookFileTest, AFolderWithoutWriteAccessIsNotTakenForAnotherCopy) {
     EXPECT_TRUE(refused->startsWith(QStringLiteral("Do složky se souborem")));
 }
 
+// A user's book in their own data folder, beside the program folder of an older
+// installation that kept one shared adresar.txt.
+class UserAddressBookTest : public ::testing::Test {
+protected:
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("share/Tarabus/Adresář")); }
+    QString programFolder() const { return m_program.path(); }
+
+    static void writeBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray readBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString oldBook() const { return m_program.filePath(QStringLiteral("adresar.txt")); }
+    QString userBook() const { return QDir(dataFolder()).filePath(QStringLiteral("adresar.txt")); }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_program;
+};
+
+TEST_F(UserAddressBookTest, TheBookLivesInTheUsersOwnDataFolder) {
+    AddressBookFile file = AddressBookFile::ofUser(dataFolder(), programFolder());
+    EXPECT_EQ(file.path(), userBook());
+    EXPECT_EQ(file.reserveForChanges(), std::nullopt);
+    ASSERT_EQ(file.save({{{u"Jan", u"1", u""}}, {}}), std::nullopt);
+
+    EXPECT_EQ(readBytes(userBook()), QByteArray("Jan\t1\t\r\n"));
+    EXPECT_TRUE(
+        QDir(programFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(UserAddressBookTest, TheOldSharedBookIsTheStartingContentAndStaysAsItWas) {
+    const QByteArray old("\xD8\x65ho\xF8\t1\t\r\njeden\tdva\ttri\tctyri\r\n");
+    writeBytes(oldBook(), old);
+    AddressBookFile file = AddressBookFile::ofUser(dataFolder(), programFolder());
+    auto loaded = file.load();
+    ASSERT_EQ(loaded.error, std::nullopt);
+    ASSERT_EQ(loaded.content.contacts, (std::vector<Contact>{{u"Řehoř", u"1", u""}}));
+    ASSERT_EQ(loaded.content.damagedLines.size(), 1u);
+
+    ASSERT_EQ(file.reserveForChanges(), std::nullopt);
+    loaded.content.contacts.push_back({u"Eva", u"2", u""});
+    ASSERT_EQ(file.save(loaded.content), std::nullopt);
+
+    EXPECT_EQ(readBytes(userBook()),
+              QByteArray("\xD8\x65ho\xF8\t1\t\r\nEva\t2\t\r\njeden\tdva\ttri\tctyri\r\n"));
+    EXPECT_EQ(readBytes(oldBook()), old);
+    EXPECT_EQ(
+        QDir(programFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("adresar.txt")});
+}
+
+TEST_F(UserAddressBookTest, OnceSavedTheUsersBookIsReadInsteadOfTheOldOne) {
+    writeBytes(oldBook(), "Jan\t1\t\r\n");
+    ASSERT_EQ(AddressBookFile::ofUser(dataFolder(), programFolder()).save({}), std::nullopt);
+
+    const auto loaded = AddressBookFile::ofUser(dataFolder(), programFolder()).load();
+    EXPECT_EQ(loaded.error, std::nullopt);
+    EXPECT_EQ(loaded.content, AddressBookContent{});
+}
+
+TEST_F(UserAddressBookTest, AnOldBookThatCannotBeReadIsReportedNotTakenAsEmpty) {
+    ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("adresar.txt")));
+    const auto loaded = AddressBookFile::ofUser(dataFolder(), programFolder()).load();
+    ASSERT_NE(loaded.error, std::nullopt);
+    EXPECT_TRUE(loaded.error->contains(oldBook()));
+}
+
 } // namespace
 } // namespace tobuna

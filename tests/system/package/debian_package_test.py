@@ -1,37 +1,40 @@
 #!/usr/bin/env python3
 """The Debian package that cpack makes from a build folder: its files, links,
-permissions, fields and maintainer scripts, the menu entry, the icon and the
-AppStream data, and the unpacked program started through a link from another
-folder. As root with CI=true the package is also installed, used and removed
-(system_installation.py).
+permissions, fields, documents, manual pages and maintainer scripts, what
+lintian says of it, the menu entry, the icon and the AppStream data, and the
+unpacked program started through a link from another folder. As root with
+CI=true the package is also installed, upgraded over the earlier layout, used
+and removed (system_installation.py).
 
-    debian_package_test.py BUILD_DIR VERSION
+    debian_package_test.py SOURCE_DIR BUILD_DIR PACKAGE_VERSION
 """
-import collections
-import configparser
 import os
 import pathlib
 import shutil
 import sys
 import tempfile
-import xml.etree.ElementTree as ElementTree
 
-import system_installation
-from package_test_support import (DESKTOP_ENTRY, DESKTOP_FILES, ICON, LAUNCHER, LINKS,
-                                  METAINFO, PROGRAM_FOLDER, Results, run, running_program)
+sys.dont_write_bytecode = True  # nothing written beside the sources
+import package_documents  # noqa: E402
+import system_installation  # noqa: E402
+from desktop_files import check_desktop_entry, check_icon, check_metainfo  # noqa: E402
+from package_listing import Entry, contents, resolve  # noqa: E402
+from package_test_support import (DESKTOP_FILES, LAUNCHER, LINKS, PROGRAM_FOLDER,  # noqa: E402
+                                  SHARED_FILES_FOLDER, USER_DATA_LINKS, Results, run,
+                                  running_program)
 
 PLUGINS = ["pluginy/felgrin.exe", "pluginy/tobuna.exe", "pluginy/selvano.exe",
            "pluginy/morvana.exe"]
 EXECUTABLES = ["tarabus"] + PLUGINS
 SOUNDS = [f"zvuky/{name}.wav" for name in ("klep", "skrt", "start", "konec", "gong", "pozor")]
-PROGRAM_FILES = EXECUTABLES + SOUNDS + ["mpegdll.dll", "slovnik.txt", "vtipy.txt",
-                                        "manual/index.htm"]
+# What the program reads from its folder and is the same on every architecture.
+DATA_FILES = SOUNDS + ["slovnik.txt", "vtipy.txt", "manual/index.htm"]
+PROGRAM_FILES = EXECUTABLES + DATA_FILES + ["mpegdll.dll"]
 # Found by dpkg-shlibdeps, plus what the libraries and scripts need at run time.
 DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6network6", "libqt6dbus6",
            "libmpg123-0", "libout123-0", "libcurl4", "mpg123", "qt6-translations-l10n", "adduser",
            "acl"]
-
-Entry = collections.namedtuple("Entry", "mode owner target")
+NO_ENTRY = Entry("", "", "")
 
 
 def build_package(results, build_dir, version, output):
@@ -43,41 +46,43 @@ def build_package(results, build_dir, version, output):
     return packages[0] if packages else None
 
 
-def contents(package):
-    """The package's members by absolute path, from dpkg-deb's tar listing."""
-    listing = run(["dpkg-deb", "--contents", str(package)], check=True).stdout
-    entries = {}
-    for line in listing.splitlines():
-        mode, owner, _size, _date, _time, name = line.split(maxsplit=5)
-        name, _, target = name.partition(" -> ")
-        entries[name.removeprefix(".").rstrip("/") or "/"] = Entry(mode, owner, target)
-    return entries
-
-
 def check_files(results, entries):
-    missing = [name for name in PROGRAM_FILES
-               if not entries.get(f"{PROGRAM_FOLDER}/{name}", Entry("-", "", "")).mode
-               .startswith("-")]
-    results.expect(not missing, "the whole program folder lies in /opt/tarabus", missing)
+    """The program folder holds the programs and reaches everything else it
+    reads through links; its data files lie in /usr/share/tarabus."""
+    found = {name: resolve(entries, f"{PROGRAM_FOLDER}/{name}") for name in PROGRAM_FILES}
+    missing = [name for name, path in found.items()
+               if not entries.get(path, NO_ENTRY).mode.startswith("-")]
+    results.expect(not missing, f"the program folder {PROGRAM_FOLDER} reaches every file",
+                   missing)
+    elsewhere = [name for name in EXECUTABLES + ["mpegdll.dll"]
+                 if found[name] != f"{PROGRAM_FOLDER}/{name}"]
+    results.expect(not elsewhere, "the programs and the decoder library lie in the program "
+                   "folder itself", elsewhere)
     wrong = [name for name in EXECUTABLES
-             if entries.get(f"{PROGRAM_FOLDER}/{name}", Entry("", "", "")).mode != "-rwxr-xr-x"]
+             if entries.get(f"{PROGRAM_FOLDER}/{name}", NO_ENTRY).mode != "-rwxr-xr-x"]
     results.expect(not wrong, "the programs are executable by everyone", wrong)
+    outside = [name for name in DATA_FILES
+               if not found[name].startswith(SHARED_FILES_FOLDER + "/")]
+    results.expect(not outside, f"the data files lie in {SHARED_FILES_FOLDER}", outside)
     for link, target in LINKS.items():
         entry = entries.get(link)
         results.expect(entry is not None and entry.mode.startswith("l") and entry.target == target,
                        f"{link} links to {target}", entry)
-    absent = [name for name in DESKTOP_FILES if not entries.get(name, Entry("", "", "")).mode
-              .startswith("-")]
+    absent = [name for name in DESKTOP_FILES
+              if not entries.get(name, NO_ENTRY).mode.startswith("-")]
     results.expect(not absent, "the desktop files lie where the desktop reads them", absent)
 
 
-def check_nothing_else(results, entries):
-    """Every member is the program folder's, a desktop file, the launcher or a
-    folder on the way to one; all belong to root and nobody else may write."""
-    wanted = set(DESKTOP_FILES) | {LAUNCHER, PROGRAM_FOLDER}
+def check_nothing_else(results, entries, expected_pages):
+    """Every member is the program folder's, its data's, a desktop file, a
+    document, a manual page, a launcher or a folder on the way to one; all
+    belong to root and nobody else may write."""
+    wanted = set(DESKTOP_FILES) | set(expected_pages) | set(package_documents.DOCUMENTS) | \
+        {LAUNCHER, PROGRAM_FOLDER, SHARED_FILES_FOLDER} | set(launchers(entries))
     folders = {str(parent) for name in wanted for parent in pathlib.PurePath(name).parents}
     stray = [name for name in entries
-             if name not in wanted | folders and not name.startswith(PROGRAM_FOLDER + "/")]
+             if name not in wanted | folders
+             and not name.startswith((PROGRAM_FOLDER + "/", SHARED_FILES_FOLDER + "/"))]
     results.expect(not stray, "the package puts nothing anywhere else", stray)
     results.expect(not any(name.startswith(PROGRAM_FOLDER + "/share") for name in entries),
                    "the program folder holds no second copy of the desktop files")
@@ -86,6 +91,13 @@ def check_nothing_else(results, entries):
     results.expect(not open_to_others, "no packaged file is writable by others", open_to_others)
     results.expect(all(entry.owner == "root/root" for entry in entries.values()),
                    "every packaged file belongs to root")
+
+
+def launchers(entries):
+    """The commands in /usr/bin: links to a program of the program folder."""
+    return [name for name, entry in entries.items()
+            if name.startswith("/usr/bin/") and entry.mode.startswith("l")
+            and resolve(entries, name) == f"{PROGRAM_FOLDER}/{os.path.basename(name)}"]
 
 
 def check_fields(results, package, version):
@@ -97,6 +109,7 @@ def check_fields(results, package, version):
                    and field("Architecture") == architecture,
                    f"package tarabus, version {version}, architecture {architecture}")
     results.expect(field("Maintainer") == "Tarabus <tarabus@tarabus.example>", "the maintainer")
+    results.expect(field("Section") == "misc", "the section misc", field("Section"))
     depends = {alternative.split()[0] for item in field("Depends").split(",")
                for alternative in item.split("|")}
     missing = [name for name in DEPENDS if name not in depends]
@@ -115,61 +128,25 @@ def check_maintainer_scripts(results, package, work):
         results.expect(sound, f"{script} is an executable POSIX sh script")
 
 
-def check_desktop_entry(results, root):
-    path = root / DESKTOP_ENTRY.lstrip("/")
-    if shutil.which("desktop-file-validate") is None:
-        results.expect(False, "desktop-file-validate is there (scripts/setup.sh installs it)")
-    else:
-        checked = run(["desktop-file-validate", str(path)])
-        results.expect(checked.returncode == 0 and not checked.stdout.strip(),
-                       "the desktop entry is valid", checked.stdout)
-    parser = configparser.ConfigParser(interpolation=None)
-    parser.optionxform = str
-    parser.read(path, encoding="utf-8")
-    entry = parser["Desktop Entry"]
-    results.expect(entry.get("Name") == "Tarabus"
-                   and entry.get("Comment[cs]") == "Simulace rozhovoru s počítačem",
-                   "the entry's name and Czech comment")
-    launcher = os.path.basename(LAUNCHER)
-    results.expect(entry.get("Exec", "").split()[:1] == [launcher]
-                   and entry.get("TryExec") == launcher, "the entry starts the launcher")
-    results.expect(entry.get("Icon") == pathlib.Path(ICON).stem, "the entry names the icon")
-
-
-def check_metainfo(results, root):
-    path = root / METAINFO.lstrip("/")
-    text = path.read_text(encoding="utf-8")
-    component = ElementTree.fromstring(text)
-    results.expect(component.findtext("id") + ".metainfo.xml" == path.name
-                   and "@" not in text, "the AppStream id matches its file, all filled in")
-    results.expect(component.findtext("launchable") == os.path.basename(DESKTOP_ENTRY)
-                   and component.findtext("icon") == pathlib.Path(ICON).stem,
-                   "the AppStream data names the desktop entry and the icon")
-    if shutil.which("appstreamcli") is None:
-        results.skip("validating the AppStream data", "appstreamcli is not installed")
+def check_lintian(results, package):
+    if shutil.which("lintian") is None:
+        results.expect(False, "lintian is there (scripts/setup.sh installs it)")
         return
-    checked = run(["appstreamcli", "validate", "--no-net", str(path)])
-    results.expect(checked.returncode == 0, "the AppStream data is valid", checked.stdout)
-
-
-def check_icon(results, root, work):
-    path = root / ICON.lstrip("/")
-    results.expect(ElementTree.parse(path).getroot().tag == "{http://www.w3.org/2000/svg}svg",
-                   "the icon is an SVG image")
-    picture = work / "icon.png"
-    drawn = run(["rsvg-convert", "-w", "48", "-h", "48", "-o", str(picture), str(path)])
-    results.expect(drawn.returncode == 0 and picture.read_bytes().startswith(b"\x89PNG"),
-                   "the icon renders", drawn.stdout)
+    checked = run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0",
+                   str(package)])
+    complaints = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    results.expect(checked.returncode == 0 and not complaints,
+                   "lintian reports no error and no warning", checked.stdout[-3000:])
 
 
 def check_start_through_link(results, root, work):
     """The unpacked program, started through a link in another folder, finds
     its program folder: the login creates profily there, and the decoder
-    library there lets it get so far."""
+    library and the data files it reaches through the folder's own links let
+    it get so far."""
     program_folder = root / PROGRAM_FOLDER.lstrip("/")
-    for link in LINKS:
-        if link.startswith(PROGRAM_FOLDER):
-            (root / link.lstrip("/")).unlink()
+    for link in USER_DATA_LINKS:
+        (root / link.lstrip("/")).unlink()
     elsewhere = work / "bin"
     elsewhere.mkdir()
     (elsewhere / "tarabus").symlink_to(program_folder / "tarabus")
@@ -181,39 +158,51 @@ def check_start_through_link(results, root, work):
                        "started through a link, the program uses its own folder")
 
 
-def check_folder_install(results, build_dir, work):
-    """A folder install keeps the desktop files inside the folder and makes
-    none of the package's links."""
+def check_folder_install(results, build_dir, expected_pages, work):
+    """A folder install keeps the desktop files and the manual pages inside
+    the folder, keeps its data files there, and makes none of the package's
+    links."""
     folder = work / "folder"
     environment = {name: value for name, value in os.environ.items() if name != "DESTDIR"}
     run(["cmake", "--install", build_dir, "--prefix", str(folder)], env=environment, check=True)
-    missing = [name for name in DESKTOP_FILES
+    missing = [name for name in DESKTOP_FILES + expected_pages
                if not (folder / name.removeprefix("/usr/").lstrip("/")).is_file()]
-    results.expect(not missing, "a folder install puts the desktop files in its share/", missing)
-    results.expect(not any((folder / name).is_symlink() for name in ("profily", "ErrorLog.txt")),
-                   "a folder install keeps its users' data in the folder itself")
+    results.expect(not missing, "a folder install puts the desktop files and the manual pages "
+                   "in its share/", missing)
+    links = [str(path) for path in folder.rglob("*") if path.is_symlink()]
+    results.expect(not links, "a folder install makes no links", links)
+    results.expect(all((folder / name).is_file() for name in PROGRAM_FILES),
+                   "a folder install holds the whole program itself")
+
+
+def check_package(results, package, source_dir, version, work):
+    entries = contents(package)
+    expected_pages = package_documents.expected_manual_pages(source_dir)
+    check_files(results, entries)
+    check_nothing_else(results, entries, expected_pages)
+    check_fields(results, package, version)
+    check_maintainer_scripts(results, package, work)
+    check_lintian(results, package)
+    root = work / "root"
+    run(["dpkg-deb", "--extract", str(package), str(root)], check=True)
+    package_documents.check(results, root, entries, source_dir, version, launchers(entries))
+    check_desktop_entry(results, root)
+    check_metainfo(results, root)
+    check_icon(results, root, work)
+    check_start_through_link(results, root, work)
 
 
 def main():
-    build_dir, version = sys.argv[1], sys.argv[2]
+    source_dir, build_dir, version = sys.argv[1:4]
     results = Results()
     with tempfile.TemporaryDirectory() as temporary:
         work = pathlib.Path(temporary)
-        check_folder_install(results, build_dir, work)
+        check_folder_install(results, build_dir,
+                             package_documents.expected_manual_pages(source_dir), work)
         package = build_package(results, build_dir, version, work / "package")
         if package is not None:
-            entries = contents(package)
-            check_files(results, entries)
-            check_nothing_else(results, entries)
-            check_fields(results, package, version)
-            check_maintainer_scripts(results, package, work)
-            root = work / "root"
-            run(["dpkg-deb", "--extract", str(package), str(root)], check=True)
-            check_desktop_entry(results, root)
-            check_metainfo(results, root)
-            check_icon(results, root, work)
-            check_start_through_link(results, root, work)
-            system_installation.check(results, package)
+            check_package(results, package, source_dir, version, work)
+            system_installation.check(results, package, work)
     return results.summary()
 
 

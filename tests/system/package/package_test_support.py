@@ -9,22 +9,34 @@ import time
 
 TIMEOUT = 20
 
-PROGRAM_FOLDER = "/opt/tarabus"
-DATA_FOLDER = "/var/opt/tarabus"
+PROGRAM_FOLDER = "/usr/lib/tarabus"
+SHARED_FILES_FOLDER = "/usr/share/tarabus"
+DATA_FOLDER = "/var/lib/tarabus"
 LAUNCHER = "/usr/bin/tarabus"
 DESKTOP_ENTRY = "/usr/share/applications/tarabus.desktop"
 ICON = "/usr/share/icons/hicolor/scalable/apps/tarabus.svg"
 METAINFO = "/usr/share/metainfo/example.tarabus.Tarabus.metainfo.xml"
 DESKTOP_FILES = [DESKTOP_ENTRY, ICON, METAINFO]
+DOCUMENTS_FOLDER = "/usr/share/doc/tarabus"
+COPYRIGHT = DOCUMENTS_FOLDER + "/copyright"
+CHANGELOG = DOCUMENTS_FOLDER + "/changelog.Debian.gz"
+MANUAL_PAGES = ["/usr/share/man/cs/man1/tarabus.1.gz", "/usr/share/man/man1/tarabus.1.gz",
+                "/usr/share/man/cs/man1/felgrin.exe.1.gz", "/usr/share/man/man1/felgrin.exe.1.gz"]
 GROUP = "tarabus"
 
-# The links of the system layout: the launcher, and the users' data that the
-# program writes into its own folder.
-LINKS = {
-    LAUNCHER: PROGRAM_FOLDER + "/tarabus",
+# The earlier packages' layout, which an upgrade leaves behind.
+OLD_PROGRAM_FOLDER = "/opt/tarabus"
+OLD_DATA_FOLDER = "/var/opt/tarabus"
+
+# The links of the system layout: the launcher within /usr, and the users'
+# data that the program writes into its own folder.
+LAUNCHER_LINK = {LAUNCHER: "../lib/tarabus/tarabus"}
+USER_DATA_LINKS = {
     PROGRAM_FOLDER + "/profily": DATA_FOLDER + "/profily",
     PROGRAM_FOLDER + "/ErrorLog.txt": DATA_FOLDER + "/ErrorLog.txt",
 }
+MAIL_SETTINGS_LINK = {PROGRAM_FOLDER + "/pluginy/felgrin.ini": "/etc/tarabus/felgrin.ini"}
+LINKS = {**LAUNCHER_LINK, **USER_DATA_LINKS, **MAIL_SETTINGS_LINK}
 
 
 class Results:

@@ -1,0 +1,61 @@
+// The authors' explanation against the real engine: for arbitrary dictionary
+// bytes, sentence and settings, the engine gives a stock reply exactly when
+// the explanation says so, and otherwise the answer of the alternative that
+// the explanation names.
+#include "core/reply_engine.h"
+#include "scratch_folder.h"
+#include "slovnik_tool/dictionary_source.h"
+#include "slovnik_tool/sentence_explainer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const std::string& dictionaryPath() {
+    static const std::string path = tarabus::fuzzing::scratchFolder() + "/slovnik.txt";
+    return path;
+}
+
+} // namespace
+
+// Input: one byte of settings, the sentence up to the first LF, then the file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const auto lineEnd = input.find('\n');
+    const std::string sentence(input.substr(0, lineEnd));
+    const std::string_view file =
+        lineEnd == std::string_view::npos ? "" : input.substr(lineEnd + 1);
+    {
+        std::ofstream out(dictionaryPath(), std::ios::binary | std::ios::trunc);
+        out.write(file.data(), static_cast<std::streamsize>(file.size()));
+    }
+    static const char* genders[] = {"muz", "zena", "Muz"};
+    const tarabus::ReplySettings settings{genders[data[0] % 3], (data[0] & 4) != 0};
+
+    const auto source = tarabus::slovnik::readDictionarySource(file);
+    const auto explanation = tarabus::slovnik::explainSentence(source.layout, sentence, settings);
+    tarabus::RandomGenerator random(data[0]);
+    tarabus::ReplyEngine engine(dictionaryPath(), random);
+    tarabus::ConversationState state;
+    for (int round = 0; round < 3; ++round) {
+        const int lastAnswer = state.LastAnswer;
+        const tarabus::Reply reply = engine.reply(sentence, settings, state);
+        const bool engineGaveStock = state.LastAnswer == lastAnswer;
+        if (reply.errorCode != 0 || engineGaveStock != explanation.stockReply()) {
+            std::abort();
+        }
+        if (!engineGaveStock &&
+            reply.text != source.layout.answer(source.layout.alternatives()[*explanation.matched],
+                                               state.LastAnswer)) {
+            std::abort();
+        }
+    }
+    return 0;
+}
