@@ -5,8 +5,8 @@
 #include "core/colors.h"
 #include "core/convert_error.h"
 #include "core/ini_file.h"
-#include "scratch_folder.h"
 #include "core/user_settings.h"
+#include "scratch_folder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -65,15 +65,39 @@ std::vector<std::string> splitLines(std::string_view content) {
     return lines;
 }
 
+char lowerAscii(char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+// FNV-1a over the bytes of a name folded to lower case.
+std::size_t addFoldedHash(std::size_t hash, std::string_view name) {
+    constexpr std::size_t kPrime = 1099511628211u;
+    for (const char byte : name) {
+        hash = (hash ^ static_cast<unsigned char>(lowerAscii(byte))) * kPrime;
+    }
+    return hash;
+}
+
 bool isMissingFile(int errorCode) {
     return errorCode == kFileNotFound || errorCode == kPathNotFound;
 }
 
 } // namespace
 
-IniFile::IniFile(std::string path) : m_path(std::move(path)) {
+std::size_t IniFile::KeyNameHash::operator()(const KeyName& name) const {
+    constexpr std::size_t kOffsetBasis = 14695981039346656037u;
+    // The line break between the names cannot be part of either.
+    return addFoldedHash(addFoldedHash(kOffsetBasis, name.section) ^ '\n', name.key);
+}
+
+bool IniFile::KeyNameEqual::operator()(const KeyName& a, const KeyName& b) const {
+    return equalIgnoringAsciiCase(a.section, b.section) && equalIgnoringAsciiCase(a.key, b.key);
+}
+
+IniFile::IniFile(std::string path, int unfollowedNames)
+    : m_path(std::move(path)), m_unfollowedNames(unfollowedNames) {
     std::string content;
-    const int error = readWholeFile(m_path, content);
+    const int error = readWholeFile(m_path, content, m_unfollowedNames);
     m_readError = isMissingFile(error) ? 0 : error;
     m_lines = splitLines(content);
 }
@@ -107,9 +131,34 @@ IniFile::KeySearch IniFile::search(std::string_view section, std::string_view ke
     return result;
 }
 
+// The first key of a name counts, in whichever block of its section it stands.
+void IniFile::indexKeyLines() const {
+    m_keyLines.emplace();
+    m_keyLines->reserve(m_lines.size());
+    std::optional<std::string_view> section;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (const auto name = sectionNameOf(m_lines[i])) {
+            section = name;
+        } else if (const auto entry = keyValueOf(m_lines[i]); entry && section) {
+            m_keyLines->emplace(KeyName{*section, entry->key}, i);
+        }
+    }
+}
+
+std::optional<std::size_t> IniFile::keyLine(std::string_view section, std::string_view key) const {
+    if (!m_keyLines) {
+        indexKeyLines();
+    }
+    const auto found = m_keyLines->find(KeyName{section, key});
+    if (found == m_keyLines->end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 std::optional<std::string_view> IniFile::value(std::string_view section,
                                                std::string_view key) const {
-    const auto found = search(section, key).keyLine;
+    const auto found = keyLine(section, key);
     if (!found) {
         return std::nullopt;
     }
@@ -143,6 +192,7 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         m_lines.push_back("[" + std::string(section) + "]");
         m_lines.push_back(line);
     }
+    m_keyLines.reset();
     m_changed = true;
 }
 
@@ -170,7 +220,7 @@ void IniFile::flush() {
     if (m_readError != 0) {
         throw EInOutError(m_readError);
     }
-    replaceWholeFile(m_path, content());
+    replaceWholeFile(m_path, content(), m_unfollowedNames);
     m_changed = false;
 }
 

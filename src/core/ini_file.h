@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/file_opening.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tarabus {
@@ -20,9 +23,14 @@ namespace tarabus {
 // empty one. Lines may end with CR LF or LF alone; the file is written with
 // CR LF. Writes change the object's copy; flush() puts them on disk at once,
 // so that the file on disk is always either the old one or the new one.
+//
+// A settings file lies in a user's folder, where other users of a shared
+// installation may plant links: by default neither the file nor its folder
+// is followed through a symbolic link (see file_opening.h); a link there
+// reads as a file that cannot be read.
 class IniFile {
 public:
-    explicit IniFile(std::string path);
+    explicit IniFile(std::string path, int unfollowedNames = kFolderAndFileNotLinks);
 
     const std::string& path() const { return m_path; }
 
@@ -46,10 +54,11 @@ public:
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the changed file to disk, replacing the old one in one step; does
-    // nothing when nothing was written. Raises EInOutError when the file
-    // cannot be written, or when it existed but could not be read (writing
-    // then would lose its unread content).
+    // Writes the changed file to disk (see replaceWholeFile: in one step where
+    // the folder allows, otherwise in place); does nothing when nothing was
+    // written. Raises EInOutError when the file cannot be written, or when it
+    // existed but could not be read (writing then would lose its unread
+    // content).
     void flush();
 
     // The text that flush() writes.
@@ -61,11 +70,32 @@ private:
         std::optional<std::size_t> insertAt; // after the last line of the section
     };
 
+    // A key's place by name: the names are views into the lines they stand in.
+    struct KeyName {
+        std::string_view section;
+        std::string_view key;
+    };
+    // Hashing and equality of key names without regard to the case of A..Z.
+    struct KeyNameHash {
+        std::size_t operator()(const KeyName& name) const;
+    };
+    struct KeyNameEqual {
+        bool operator()(const KeyName& a, const KeyName& b) const;
+    };
+    using KeyLines = std::unordered_map<KeyName, std::size_t, KeyNameHash, KeyNameEqual>;
+
     KeySearch search(std::string_view section, std::string_view key) const;
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    std::optional<std::size_t> keyLine(std::string_view section, std::string_view key) const;
+    void indexKeyLines() const;
 
     std::string m_path;
+    int m_unfollowedNames;
     std::vector<std::string> m_lines;
+    // The line of every key by its section's and its own name; made on the
+    // first read after the lines have changed, so that reading all settings
+    // takes time linear in the file's size.
+    mutable std::optional<KeyLines> m_keyLines;
     int m_readError = 0;
     bool m_changed = false;
 };

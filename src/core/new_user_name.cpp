@@ -19,7 +19,7 @@ bool isBlank(char byte) {
 
 } // namespace
 
-NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore& store) {
+NewUserNameProblem problemOfTheNameItself(std::string_view name) {
     if (name.empty()) {
         return NewUserNameProblem::Empty;
     }
@@ -35,8 +35,19 @@ NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore
     if (std::ranges::all_of(name, isBlank)) {
         return NewUserNameProblem::OnlyBlanks;
     }
+    return NewUserNameProblem::None;
+}
+
+NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore& store) {
+    if (const NewUserNameProblem problem = problemOfTheNameItself(name);
+        problem != NewUserNameProblem::None) {
+        return problem;
+    }
     if (store.nameExists(name)) {
         return NewUserNameProblem::AlreadyExists;
+    }
+    if (!store.fitsFolderName(name)) {
+        return NewUserNameProblem::TooLongForFolder;
     }
     return NewUserNameProblem::None;
 }

@@ -12,10 +12,12 @@ struct MailEndpoints {
     int port = 0;
     QString sender;
     QString recipient;
-    // Seconds to wait for the connection to be made.
+    // Seconds from the start of a send until the connection is made and the
+    // server has greeted and answered EHLO.
     int connectTimeoutSeconds = 0;
-    // Seconds the server may stay silent (or stop taking data) before the
-    // transfer is given up.
+    // Seconds any one reply of the server may take (the greeting too, so a
+    // silent server is given up after the smaller of the two limits), and
+    // seconds the data may stall.
     int responseTimeoutSeconds = 0;
 
     bool operator==(const MailEndpoints&) const = default;
@@ -24,7 +26,8 @@ struct MailEndpoints {
 MailEndpoints builtInMailEndpoints();
 
 // The built-in endpoints with every valid value of the [Posta] group of the INI
-// file at `iniPath` put over them; a missing file changes nothing, and a value
+// file at `iniPath` put over them; a missing file changes nothing, nor does
+// anything but a regular file (a named pipe is never waited for), and a value
 // that is not usable (a port outside 1..65535, a mailbox with blanks or control
 // characters) leaves the built-in value in force.
 MailEndpoints loadMailEndpoints(const QString& iniPath);

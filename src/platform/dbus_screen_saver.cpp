@@ -32,7 +32,7 @@ bool isMissingAtPath(const QDBusError& error) {
 } // namespace
 
 DBusScreenSaver::DBusScreenSaver(std::chrono::milliseconds replyTimeout)
-    : m_bus(QDBusConnection::sessionBus()), m_replyTimeout(replyTimeout) {}
+    : m_replyTimeout(replyTimeout) {}
 
 DBusScreenSaver::~DBusScreenSaver() {
     if (m_held) {
@@ -42,7 +42,7 @@ DBusScreenSaver::~DBusScreenSaver() {
 
 void DBusScreenSaver::switchOff() {
     m_wantedOff = true;
-    if (m_held || m_pendingInhibit || !m_bus.isConnected()) {
+    if (m_held || m_pendingInhibit || !bus().isConnected()) {
         return;
     }
     requestInhibition(standardPath);
@@ -56,12 +56,21 @@ void DBusScreenSaver::switchOn() {
     }
 }
 
+// The session bus is reached the first time the screen saver is switched
+// off, so that a program that never asks costs no connection at start.
+QDBusConnection& DBusScreenSaver::bus() {
+    if (!m_bus) {
+        m_bus = QDBusConnection::sessionBus();
+    }
+    return *m_bus;
+}
+
 void DBusScreenSaver::requestInhibition(const QString& path) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Inhibit"));
     call << applicationName << reason;
     const auto timeout = static_cast<int>(m_replyTimeout.count());
-    m_pendingInhibit = std::make_unique<QDBusPendingCallWatcher>(m_bus.asyncCall(call, timeout));
+    m_pendingInhibit = std::make_unique<QDBusPendingCallWatcher>(bus().asyncCall(call, timeout));
     QObject::connect(m_pendingInhibit.get(), &QDBusPendingCallWatcher::finished,
                      m_pendingInhibit.get(), [this, path] { inhibitionAnswered(path); });
 }
@@ -89,7 +98,7 @@ void DBusScreenSaver::release(const Inhibition& inhibition) {
     QDBusMessage call = QDBusMessage::createMethodCall(service, inhibition.path, interface,
                                                        QStringLiteral("UnInhibit"));
     call << inhibition.cookie;
-    m_bus.send(call);
+    bus().send(call);
 }
 
 } // namespace tarabus::platform

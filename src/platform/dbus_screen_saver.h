@@ -51,8 +51,9 @@ private:
     void requestInhibition(const QString& path);
     void inhibitionAnswered(const QString& path);
     void release(const Inhibition& inhibition);
+    QDBusConnection& bus();
 
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus;
     std::chrono::milliseconds m_replyTimeout;
     bool m_wantedOff = false;
     std::optional<Inhibition> m_held;

@@ -34,8 +34,7 @@ bool isPlayableWave(const QString& path) {
 } // namespace
 
 QtSounds::QtSounds(std::function<bool()> audioOutputPresent)
-    : m_audioOutputPresent(std::move(audioOutputPresent)),
-      m_effect(std::make_unique<QSoundEffect>()) {}
+    : m_audioOutputPresent(std::move(audioOutputPresent)) {}
 
 QtSounds::~QtSounds() = default;
 
@@ -54,17 +53,24 @@ void QtSounds::playAndWait(const QString& wavPath) {
 }
 
 QUrl QtSounds::currentSource() const {
-    return m_effect->source();
+    return m_effect ? m_effect->source() : QUrl();
 }
 
 bool QtSounds::isPlaying() const {
-    return m_effect->isPlaying();
+    return m_effect && m_effect->isPlaying();
 }
 
+// The effect, and with it the sound system's connection, is made for the
+// first sound, not at start: the login dialog needs neither.
 bool QtSounds::start(const QString& wavPath) {
-    m_effect->stop();
+    if (m_effect) {
+        m_effect->stop();
+    }
     if (!m_audioOutputPresent() || !isPlayableWave(wavPath)) {
         return false;
+    }
+    if (!m_effect) {
+        m_effect = std::make_unique<QSoundEffect>();
     }
     m_effect->setSource(QUrl::fromLocalFile(wavPath));
     m_effect->play();

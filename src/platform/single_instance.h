@@ -4,20 +4,23 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace tarabus::platform {
 
+class RestoreSocket;
+
 // Lets one copy of the program run per user. The first copy holds a lock file
-// in the user's runtime folder and listens on a local socket beside it; a
-// later copy finds the lock taken and asks the first one, over the socket, to
-// restore itself. A lock left behind by a copy that crashed is taken over.
+// in the user's private runtime folder and listens on a local socket beside
+// it; a later copy finds the lock taken and asks the first one, over the
+// socket, to restore itself. A lock left behind by a copy that crashed is
+// taken over. A peer that does not send its request within a few seconds is
+// dropped. Without a private folder there is no guard: every copy runs.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // `name` is the lock's and the socket's base name; `folder` defaults to the
-    // user's runtime folder (private to the user).
+    // `name` is the lock's and the socket's base name; `folder` defaults to
+    // privateRuntimeFolder().
     explicit SingleInstance(const QString& name, const QString& folder = QString(),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -34,12 +37,10 @@ signals:
     void restoreRequested();
 
 private:
-    void acceptRestoreRequest();
-
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    RestoreSocket* m_server = nullptr;
 };
 
 } // namespace tarabus::platform

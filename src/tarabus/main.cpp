@@ -1,11 +1,11 @@
 // Tarabus: one copy per user; a second start brings the running copy to the
 // front and ends with exit code 0.
 #include "platform/dbus_screen_saver.h"
+#include "platform/lazy_sounds.h"
 #include "platform/qt_color_dialogs.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_shell.h"
-#include "platform/qt_sounds.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "qt_czech/qt_czech_translation.h"
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     tarabus::platform::QtMessageBoxes messageBoxes;
     tarabus::platform::QtFileDialogs fileDialogs;
     tarabus::platform::QtColorDialogs colorDialogs;
-    tarabus::platform::QtSounds sounds;
+    tarabus::platform::LazySounds sounds(programFolder().toStdString() +
+                                         tarabus::platform::LazySounds::moduleFileName);
     tarabus::platform::SystemClock clock;
     tarabus::platform::DBusScreenSaver screenSaver;
     tarabus::platform::QtShell shell;

@@ -1,5 +1,6 @@
 #include "core/cp1250.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -13,6 +14,20 @@ TEST(Cp1250, EveryByteRoundTripsThroughUnicode) {
         ASSERT_TRUE(back.has_value()) << value;
         EXPECT_EQ(*back, byte) << value;
     }
+}
+
+// Exactly the 256 characters of the code page encode, each to the byte that
+// decodes back to it; every other code point is refused.
+TEST(Cp1250, EncodesExactlyTheCharactersItDecodesTo) {
+    int encodable = 0;
+    for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+        const auto byte = cp1250::fromUnicode(codePoint);
+        if (byte) {
+            ++encodable;
+            ASSERT_EQ(cp1250::toUnicode(*byte), codePoint) << static_cast<std::uint32_t>(codePoint);
+        }
+    }
+    EXPECT_EQ(encodable, 256);
 }
 
 struct CzechLetter {

@@ -9,6 +9,7 @@ file "stalled". The mode decides how it treats a client:
   refuse-recipient   answers 550 to every RCPT
   drop-in-data       closes the connection after the first line of DATA
   stall              never answers the end of DATA
+  silent             accepts connections and never greets
 """
 
 import argparse
@@ -115,7 +116,8 @@ async def serve(folder, mode, on_listening, on_mail=lambda mail: None):
     accepts connections, `on_mail` the summary of each mail it took."""
     mailbox = Mailbox(folder, mode, on_mail)
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(lambda: TestSmtp(mailbox), "127.0.0.1", 0)
+    protocol = asyncio.Protocol if mode == "silent" else lambda: TestSmtp(mailbox)
+    server = await loop.create_server(protocol, "127.0.0.1", 0)
     on_listening(server.sockets[0].getsockname()[1])
     async with server:
         await server.serve_forever()
@@ -125,7 +127,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--folder", required=True)
     parser.add_argument(
-        "--mode", default="accept", choices=["accept", "refuse-recipient", "drop-in-data", "stall"]
+        "--mode", default="accept", choices=["accept", "refuse-recipient", "drop-in-data", "stall", "silent"]
     )
     arguments = parser.parse_args()
     def announce(port):

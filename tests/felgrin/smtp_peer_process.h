@@ -16,7 +16,7 @@ public:
     SmtpPeerProcess& operator=(const SmtpPeerProcess&) = delete;
 
     // Starts the server in `mode` (accept, refuse-recipient, drop-in-data,
-    // stall) and waits until it listens. False when it did not come up.
+    // stall, silent) and waits until it listens. False when it did not come up.
     bool start(const QString& mode);
     quint16 port() const { return m_port; }
 

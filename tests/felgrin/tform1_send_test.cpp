@@ -170,7 +170,8 @@ void TForm1SendTest::failureShowsErrorAndLeavesWindowUsable_data() {
     QTest::addColumn<bool>("removeLogAfterStart");
     QTest::addColumn<QString>("errorMentions");
     QTest::addColumn<bool>("sessionEndedWithQuit");
-    // The stall's time-out is one second, set in felgrin.ini.
+    // The reply time-out is one second, set in felgrin.ini; it also bounds
+    // the wait for the greeting, the connection time-out being longer.
     QTest::newRow("recipient refused")
         << QStringLiteral("refuse-recipient") << false << QStringLiteral("550 5.1.1") << true;
     QTest::newRow("connection refused") << QString() << false << QStringLiteral("connect") << false;
@@ -178,6 +179,8 @@ void TForm1SendTest::failureShowsErrorAndLeavesWindowUsable_data() {
         << QStringLiteral("drop-in-data") << false << QString() << false;
     QTest::newRow("server stalls")
         << QStringLiteral("stall") << false << QStringLiteral("imeout") << false;
+    QTest::newRow("server never greets")
+        << QStringLiteral("silent") << false << QStringLiteral("imeout") << false;
     QTest::newRow("log removed after start")
         << QStringLiteral("accept") << true << QStringLiteral("ErrorLog.txt") << false;
 }

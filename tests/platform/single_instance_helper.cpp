@@ -1,7 +1,7 @@
-// Starts like the program does: `single_instance_helper FOLDER` either becomes
-// the running copy, prints "running" and then "restore" for every request it
-// receives until its standard input closes, or asks the running copy to
-// restore, prints "delivered" or "undelivered" and ends with exit code 0.
+// Starts like the program does: `single_instance_helper [FOLDER]` (without a
+// folder, in the user's private runtime folder) either becomes the running copy, prints "running"
+// and then "restore" for every request it receives until its standard input closes, or asks the
+// running copy to restore, prints "delivered" or "undelivered" and ends with exit code 0.
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
@@ -20,11 +20,11 @@ void say(const char* line) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (argc != 2) {
+    if (argc > 2) {
         return 2;
     }
-    tarabus::platform::SingleInstance instance(QStringLiteral("Tarabus"),
-                                               QString::fromLocal8Bit(argv[1]));
+    const QString folder = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    tarabus::platform::SingleInstance instance(QStringLiteral("Tarabus"), folder);
     if (!instance.tryToBecomeTheRunningCopy()) {
         say(instance.askRunningCopyToRestore() ? "delivered" : "undelivered");
         return 0;

@@ -4,10 +4,19 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 namespace tarabus {
 namespace {
+
+// How many lines the text box itself holds at least, and how many come back
+// from the archive at a time: a few screens, so that the text box's cost
+// per line (its layout) is paid for those only.
+constexpr int keptLines = 300;
+constexpr int restoredLines = 300;
 
 bool isTypedCharacter(QChar character) {
     return character.unicode() >= 0x20 && character.unicode() != 0x7F && !character.isSurrogate() &&
@@ -23,25 +32,90 @@ MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     viewport()->setMouseTracking(true);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == 0 && !m_archive.empty() && !m_archiving) {
+            restoreArchivedLines();
+        }
+    });
 }
 
 void MemoBox::appendLine(const QString& text) {
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     if (cursor.block().length() <= 1) {
         cursor.insertText(text + QLatin1Char('\n'));
     } else {
         cursor.insertText(QLatin1Char('\n') + text);
     }
+    archiveEarlyLines(cursor);
+    cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
 QString MemoBox::lineText(int number) const {
-    return document()->findBlockByNumber(number).text();
+    const int archived = static_cast<int>(m_archive.size());
+    if (number < 0) {
+        return QString();
+    }
+    if (number < archived) {
+        const std::string_view line = m_archive.line(static_cast<std::size_t>(number));
+        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return document()->findBlockByNumber(number - archived).text();
 }
 
 int MemoBox::lastLineNumber() const {
-    return document()->blockCount() - 1;
+    return static_cast<int>(m_archive.size()) + document()->blockCount() - 1;
+}
+
+QString MemoBox::conversationText() const {
+    QStringList lines;
+    for (std::size_t number = 0; number < m_archive.size(); ++number) {
+        const std::string_view line = m_archive.line(number);
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    lines << toPlainText();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void MemoBox::clearConversation() {
+    m_archive.clear();
+    clear();
+}
+
+void MemoBox::archiveEarlyLines(QTextCursor& edit) {
+    if (document()->blockCount() <= 2 * keptLines) {
+        return;
+    }
+    const QTextBlock firstKept =
+        document()->findBlockByNumber(document()->blockCount() - keptLines);
+    std::vector<std::string> early;
+    for (QTextBlock block = document()->firstBlock(); block != firstKept; block = block.next()) {
+        early.push_back(block.text().toStdString());
+    }
+    const QScopedValueRollback archiving(m_archiving, true);
+    QTextCursor earlyText(document());
+    earlyText.setPosition(firstKept.position(), QTextCursor::KeepAnchor);
+    earlyText.removeSelectedText();
+    for (const std::string& line : early) {
+        m_archive.append(line);
+    }
+    edit.movePosition(QTextCursor::End);
+}
+
+// The lines come back above the ones shown, which stay where they are on
+// the screen. Nothing is typed: the change is not announced as an edit.
+void MemoBox::restoreArchivedLines() {
+    const std::vector<std::string> lines = m_archive.takeLast(restoredLines);
+    QStringList text;
+    for (const std::string& line : lines) {
+        text << QString::fromStdString(line);
+    }
+    const QSignalBlocker quiet(this); // the caret stays at the end by itself
+    QTextCursor top(document());
+    top.insertText(text.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    verticalScrollBar()->setValue(static_cast<int>(lines.size()));
 }
 
 void MemoBox::insertLineAboveLast(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/line_archive.h"
+
 #include <QPlainTextEdit>
 #include <string>
 
@@ -12,6 +14,12 @@ namespace tarabus {
 // exactly one character at the end of the last line. A character that code
 // page 1250 cannot hold is refused. The program itself writes through
 // appendLine() and replaceLastLine().
+//
+// A long conversation costs only its text: the text box holds the latest
+// lines, and the earlier ones wait in an archive at the cost of their UTF-8
+// bytes. Scrolling to the top of the text box brings earlier lines back into
+// it; the next line the program writes sends them back. Line numbers count
+// every line of the conversation, archived or not.
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -24,6 +32,10 @@ public:
     // The text of line `number` (0-based); empty past the end.
     QString lineText(int number) const;
     int lastLineNumber() const;
+    // Every line of the conversation, joined by LF.
+    QString conversationText() const;
+    // Empties the conversation, archive included.
+    void clearConversation();
     // Puts a line of its own above the last line, in one edit.
     void insertLineAboveLast(const QString& text);
     // Replaces the whole last line in one edit (one change notification).
@@ -46,6 +58,13 @@ protected:
 
 private:
     void typeText(const QString& text);
+    // Moves the earliest lines to the archive when the text box holds more
+    // than twice keptLines; part of the caller's edit.
+    void archiveEarlyLines(QTextCursor& edit);
+    void restoreArchivedLines();
+
+    LineArchive m_archive;
+    bool m_archiving = false; // the scroll bar moves while early lines leave
 };
 
 } // namespace tarabus

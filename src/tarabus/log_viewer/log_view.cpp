@@ -1,96 +1,195 @@
 #include "tarabus/log_viewer/log_view.h"
 
+#include "accessible_role/accessible_role.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace tarabus {
+namespace {
 
-void LogLines::setText(QString text) {
-    beginResetModel();
-    m_text = std::move(text);
-    m_lineStarts.assign(1, 0);
-    qsizetype longest = -1;
-    for (qsizetype position = m_text.indexOf(QLatin1Char('\n')); position >= 0;
-         position = m_text.indexOf(QLatin1Char('\n'), position + 1)) {
-        const qsizetype length = position - m_lineStarts.back();
-        if (length > longest) {
-            longest = length;
-            m_longestLineRow = static_cast<int>(m_lineStarts.size()) - 1;
-        }
-        m_lineStarts.push_back(position + 1);
-    }
-    m_textEnd = m_text.size();
-    if (m_lineStarts.back() == m_text.size() && m_lineStarts.size() > 1) {
-        m_lineStarts.pop_back(); // the text ends with its last line's break
-        m_textEnd -= 1;
-    }
-    endResetModel();
-}
+constexpr int kTextMargin = 3;
 
-QString LogLines::line(int row) const {
-    const qsizetype start = m_lineStarts.at(static_cast<std::size_t>(row));
-    const bool last = static_cast<std::size_t>(row) + 1 == m_lineStarts.size();
-    qsizetype end = last ? m_textEnd : m_lineStarts[static_cast<std::size_t>(row) + 1] - 1;
-    if (end > start && m_text.at(end - 1) == QLatin1Char('\r')) {
-        --end;
-    }
-    return m_text.mid(start, end - start);
-}
+} // namespace
 
-int LogLines::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_lineStarts.size());
-}
-
-QVariant LogLines::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
-        return QVariant();
-    }
-    if (role == Qt::DisplayRole) {
-        return line(index.row());
-    }
-    if (role == Qt::SizeHintRole && m_rowSize.isValid()) {
-        return m_rowSize;
-    }
-    return QVariant();
-}
-
-LogView::LogView(QWidget* parent) : QListView(parent) {
-    setModel(&m_lines);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+// A screen reader takes the view for the list of lines it is; its name and
+// description are the viewer's.
+LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
+    accessible_role::registerRole(metaObject()->className(), QAccessible::List);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    connect(&m_lines, &LogFileLines::linesAdded, this, &LogView::linesAdded);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
+            qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(),
+            qOverload<>(&QWidget::update));
 }
 
-void LogView::setText(QString text) {
-    m_lines.setText(std::move(text));
-    const QString widest =
-        m_lines.rowCount() > 0 ? m_lines.line(m_lines.longestLineRow()) : QString();
-    m_lines.setRowSize(
-        QSize(fontMetrics().horizontalAdvance(widest) + 2 * spacing() + 8, fontMetrics().height()));
-    scrollToBottom();
+void LogView::showFile(const QString& path) {
+    m_lines.open(path);
+}
+
+// While the view stands at the end, it stays there as more lines are found.
+void LogView::linesAdded() {
+    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
+    const int widest = m_lines.longestLineRow();
+    if (widest != m_widestRow && widest < m_lines.rowCount()) {
+        m_widestRow = widest;
+        m_contentWidth =
+            fontMetrics().horizontalAdvance(m_lines.shownLine(widest)) + 2 * kTextMargin;
+    }
+    updateScrollBars();
+    if (atEnd) {
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        m_current = std::max(0, m_lines.rowCount() - 1);
+    }
+    viewport()->update();
+}
+
+int LogView::rowHeight() const {
+    return fontMetrics().height();
+}
+
+int LogView::rowsPerPage() const {
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+void LogView::updateScrollBars() {
+    verticalScrollBar()->setRange(0, std::max(0, m_lines.rowCount() - rowsPerPage()));
+    verticalScrollBar()->setPageStep(rowsPerPage());
+    horizontalScrollBar()->setRange(0, std::max(0, m_contentWidth - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(fontMetrics().averageCharWidth());
+}
+
+int LogView::rowAt(const QPoint& point) const {
+    const int row = verticalScrollBar()->value() + std::max(0, point.y()) / rowHeight();
+    return row < m_lines.rowCount() ? row : -1;
+}
+
+QRect LogView::rowRect(int row) const {
+    return QRect(0, (row - verticalScrollBar()->value()) * rowHeight(), viewport()->width(),
+                 rowHeight());
+}
+
+void LogView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const int first = verticalScrollBar()->value();
+    const int last = std::min(m_lines.rowCount() - 1, first + rowsPerPage());
+    const int x = kTextMargin - horizontalScrollBar()->value();
+    for (int row = first; row <= last; ++row) {
+        const QRect rect = rowRect(row);
+        const bool selected = m_selection.contains(row);
+        if (selected) {
+            painter.fillRect(rect, palette().brush(QPalette::Highlight));
+        }
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(x, rect.top() + fontMetrics().ascent(), m_lines.shownLine(row));
+        if (row == m_current && hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void LogView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         copySelectedLines();
-        event->accept();
+    } else if (event == QKeySequence::SelectAll) {
+        m_selection.selectAll(m_lines.rowCount());
+        viewport()->update();
+    } else {
+        const int page = rowsPerPage();
+        switch (event->key()) {
+        case Qt::Key_Up:
+            moveCurrentTo(m_current - 1, event->modifiers());
+            break;
+        case Qt::Key_Down:
+            moveCurrentTo(m_current + 1, event->modifiers());
+            break;
+        case Qt::Key_PageUp:
+            moveCurrentTo(m_current - page, event->modifiers());
+            break;
+        case Qt::Key_PageDown:
+            moveCurrentTo(m_current + page, event->modifiers());
+            break;
+        case Qt::Key_Home:
+            moveCurrentTo(0, event->modifiers());
+            break;
+        case Qt::Key_End:
+            moveCurrentTo(m_lines.rowCount() - 1, event->modifiers());
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+    }
+    event->accept();
+}
+
+void LogView::moveCurrentTo(int row, Qt::KeyboardModifiers modifiers) {
+    if (m_lines.rowCount() == 0) {
         return;
     }
-    QListView::keyPressEvent(event);
+    m_current = std::clamp(row, 0, m_lines.rowCount() - 1);
+    (modifiers & Qt::ShiftModifier) ? m_selection.extendTo(m_current)
+                                    : m_selection.selectOnly(m_current);
+    makeVisible(m_current);
+    viewport()->update();
+}
+
+void LogView::makeVisible(int row) {
+    QScrollBar& bar = *verticalScrollBar();
+    if (row < bar.value()) {
+        bar.setValue(row);
+    } else if (row >= bar.value() + rowsPerPage()) {
+        bar.setValue(row - rowsPerPage() + 1);
+    }
+}
+
+void LogView::mousePressEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || row < 0) {
+        return;
+    }
+    m_current = row;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        m_selection.extendTo(row);
+    } else if (event->modifiers() & Qt::ControlModifier) {
+        m_selection.toggle(row);
+    } else {
+        m_selection.selectOnly(row);
+    }
+    viewport()->update();
+}
+
+void LogView::mouseMoveEvent(QMouseEvent* event) {
+    const int row = rowAt(event->position().toPoint());
+    if ((event->buttons() & Qt::LeftButton) && row >= 0 && row != m_current) {
+        m_current = row;
+        m_selection.extendTo(row);
+        makeVisible(row);
+        viewport()->update();
+    }
 }
 
 void LogView::copySelectedLines() const {
-    QModelIndexList selected = selectedIndexes();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList text;
-    for (const QModelIndex& index : selected) {
-        text << m_lines.line(index.row());
+    for (const auto& [first, last] : m_selection.ranges()) {
+        for (int row = first; row <= last; ++row) {
+            text << m_lines.line(row);
+        }
     }
     QApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
 }

@@ -1,53 +1,50 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QListView>
-#include <vector>
+#include "tarabus/log_viewer/log_file_lines.h"
+#include "tarabus/log_viewer/row_selection.h"
+
+#include <QAbstractScrollArea>
 
 namespace tarabus {
 
-// The lines of one long text, found once: each line is cut out of the text
-// only when the view paints it, so a log of many megabytes shows at once.
-class LogLines : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    // Lines end at LF; a CR before it is not part of the line.
-    void setText(QString text);
-    QString line(int row) const;
-    int longestLineRow() const { return m_longestLineRow; }
-    // Every row is as wide as the widest line, so the view scrolls sideways.
-    void setRowSize(const QSize& size) { m_rowSize = size; }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-private:
-    QString m_text;
-    std::vector<qsizetype> m_lineStarts;
-    qsizetype m_textEnd = 0; // the end of the last line
-    int m_longestLineRow = 0;
-    QSize m_rowSize;
-};
-
-// A read-only view of a long text with both scroll bars. Whole lines are
-// selected with the mouse or the keyboard and copied with Ctrl+C.
-class LogView : public QListView {
+// A read-only view of a log file of any size, with both scroll bars: only the
+// rows on screen are read and drawn. Whole lines are selected with the mouse
+// (Shift extends, Ctrl adds or takes away a line) or the keyboard (arrows,
+// Page Up/Down, Home/End, Shift to extend, Ctrl+A for all) and copied with
+// Ctrl+C, in the order of the log, one line per line.
+class LogView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit LogView(QWidget* parent = nullptr);
 
-    void setText(QString text);
-    const LogLines& lines() const { return m_lines; }
+    void showFile(const QString& path);
+    const LogFileLines& lines() const { return m_lines; }
+    const RowSelection& selection() const { return m_selection; }
+    // The row at a point of the viewport; -1 below the last row.
+    int rowAt(const QPoint& point) const;
+    QRect rowRect(int row) const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void linesAdded();
+    void updateScrollBars();
+    int rowsPerPage() const;
+    int rowHeight() const;
+    void moveCurrentTo(int row, Qt::KeyboardModifiers modifiers);
+    void makeVisible(int row);
     void copySelectedLines() const;
 
-    LogLines m_lines;
+    LogFileLines m_lines;
+    RowSelection m_selection;
+    int m_current = 0;
+    int m_widestRow = -1;
+    int m_contentWidth = 0;
 };
 
 } // namespace tarabus

@@ -5,7 +5,6 @@
 #include "tarabus/errors/file_error_message.h"
 #include "tarabus/log_viewer/log_view.h"
 #include "tarabus/main_window/main_window_services.h"
-#include "tarabus/text/qt_text.h"
 #include "tarabus/windows/dialog_layout.h"
 
 #include <QCloseEvent>
@@ -22,15 +21,6 @@ TwndZaznam* openViewer(QWidget& mainWindow) {
         }
     }
     return nullptr;
-}
-
-QString readLog(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
-    }
-    const QByteArray bytes = file.readAll();
-    return toQString(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace
@@ -52,7 +42,7 @@ void TwndZaznam::open(const SecondaryWindowContext& context, const Target& targe
         target.log.close();
     }
     context.windows.opening();
-    auto* viewer = new TwndZaznam(context, target, readLog(target.logPath));
+    auto* viewer = new TwndZaznam(context, target);
     viewer->show();
 }
 
@@ -62,8 +52,7 @@ void TwndZaznam::closeOpenViewers(QWidget& mainWindow) {
     }
 }
 
-TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& target,
-                       const QString& logText)
+TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& target)
     : QDialog(&context.mainWindow), m_context(context), m_target(target) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("wndZaznam"));
@@ -78,7 +67,7 @@ TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& targ
     m_richEdit1->setAccessibleName(QStringLiteral("Záznam rozhovorů"));
     m_richEdit1->setAccessibleDescription(
         QStringLiteral("Všechny Vaše rozhovory řádek po řádku, jen ke čtení."));
-    m_richEdit1->setText(logText);
+    m_richEdit1->showFile(target.logPath);
     auto* button1 =
         dialog_layout::addButton(*this, "Button1", QStringLiteral("OK"), 232, 304, 75, 25);
     button1->setDefault(true);

@@ -28,7 +28,7 @@ public:
     // Closes every open viewer as if its OK button had been pressed.
     static void closeOpenViewers(QWidget& mainWindow);
 
-    TwndZaznam(const SecondaryWindowContext& context, const Target& target, const QString& logText);
+    TwndZaznam(const SecondaryWindowContext& context, const Target& target);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -418,7 +418,7 @@ void TwndHlavni::OprogramuClick() {
 // What the choosers remember of their last choice stays, but the answers.
 void TwndHlavni::resetConversation() {
     m_state.Replying = true; // emptying the memo is the program's own edit
-    m_controls.memoBox->clear();
+    m_controls.memoBox->clearConversation();
     m_state.InputLine = 0;
     m_state.Sentence.clear();
     m_state.SentenceLength = 0;

@@ -29,9 +29,9 @@ EXECUTABLES = ["tarabus"] + PLUGINS
 SOUNDS = [f"zvuky/{name}.wav" for name in ("klep", "skrt", "start", "konec", "gong", "pozor")]
 # What the program reads from its folder and is the same on every architecture.
 DATA_FILES = SOUNDS + ["slovnik.txt", "vtipy.txt", "manual/index.htm"]
-PROGRAM_FILES = EXECUTABLES + DATA_FILES + ["mpegdll.dll"]
+PROGRAM_FILES = EXECUTABLES + DATA_FILES + ["mpegdll.dll", "libtarabus_sounds.so"]
 # Found by dpkg-shlibdeps, plus what the libraries and scripts need at run time.
-DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6network6", "libqt6dbus6",
+DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6dbus6",
            "libmpg123-0", "libout123-0", "libcurl4", "mpg123", "qt6-translations-l10n", "adduser",
            "acl"]
 NO_ENTRY = Entry("", "", "")

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The installed program runs once per user: a second start asks the running
 copy to come to the front and ends with exit code 0, and several starts at the
-same moment leave exactly one copy running.
+same moment leave exactly one copy running. Without a session runtime folder
+the guard lives in a private folder in the user's home, never in the working
+folder.
 
     single_copy_test.py BUILD_DIR
 """
@@ -24,6 +26,13 @@ def environment(runtime_dir):
     env = dict(os.environ)
     env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime_dir,
                LC_ALL="C.UTF-8")
+    return env
+
+
+def environment_without_runtime_folder(home):
+    env = environment("")
+    del env["XDG_RUNTIME_DIR"]
+    env["HOME"] = home
     return env
 
 
@@ -65,7 +74,37 @@ def main():
         finally:
             first.kill()
             first.wait()
-    print("1 passed, 0 failed")
+        check_without_runtime_folder(program, work)
+    print("2 passed, 0 failed")
+
+
+def files_below(folder):
+    return [os.path.join(top, name) for top, _, names in os.walk(folder) for name in names]
+
+
+def check_without_runtime_folder(program, work):
+    home = os.path.join(work, "home")
+    current = os.path.join(work, "current")
+    os.makedirs(home)
+    os.makedirs(current)
+    env = environment_without_runtime_folder(home)
+    own = pathlib.Path(home, ".cache", "tarabus-runtime")
+    first = subprocess.Popen([program], env=env, cwd=current, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        wait_until((own / "Tarabus.socket").exists, "the first copy to listen in its own folder")
+        second = subprocess.run([program], env=env, cwd=current, timeout=TIMEOUT,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        assert second.returncode == 0, f"second start ended with {second.returncode}"
+        assert first.poll() is None, "the first copy ended"
+        status = own.lstat()
+        assert status.st_uid == os.geteuid(), "the own folder belongs to someone else"
+        assert status.st_mode & 0o777 == 0o700, f"the own folder has mode {status.st_mode:o}"
+        assert (own / "Tarabus.lock").exists(), "no lock in the own folder"
+        assert files_below(current) == [], f"files in the working folder: {files_below(current)}"
+    finally:
+        first.kill()
+        first.wait()
 
 
 if __name__ == "__main__":

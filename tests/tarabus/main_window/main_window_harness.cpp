@@ -59,7 +59,7 @@ void MainWindowHarness::pressEnter() {
 
 QStringList MainWindowHarness::memoLines() const {
     return m_window->findChild<MemoBox*>(QStringLiteral("memoBox"))
-        ->toPlainText()
+        ->conversationText()
         .split(QLatin1Char('\n'));
 }
 
