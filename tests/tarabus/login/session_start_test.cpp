@@ -90,6 +90,7 @@ private slots:
         dialog()->findChild<QListWidget*>()->setCurrentRow(0);
         QTest::keyClick(dialog(), Qt::Key_Return);
         QCOMPARE(h->window().windowTitle(), QStringLiteral("Tarabus - uživatel ") + name);
+        h->activateWindow();
         h->memo().setFocus();
         h->type(QStringLiteral("Čau"));
         h->pressEnter();
@@ -162,6 +163,7 @@ private slots:
         QCOMPARE(h->boxes.shown.size(), std::size_t{1});
         QVERIFY(dialog() == nullptr || !dialog()->isVisible());
         QCOMPARE(h->memoLines()[0], QStringLiteral("První řádek"));
+        h->activateWindow();
         h->memo().setFocus();
         h->type(QStringLiteral("ahoj"));
         h->pressEnter();
