@@ -1,6 +1,7 @@
 #include "core/conversation_log.h"
 
 #include "core/file_error.h"
+#include "core/file_opening.h"
 #include "core/in_out_error.h"
 
 #include <cerrno>
@@ -19,8 +20,9 @@ int ConversationLog::open(const std::string& path) {
     if (m_fd >= 0) {
         ::close(m_fd);
     }
-    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    return m_fd >= 0 ? 0 : fileErrorFromErrno(errno, path);
+    const OpenedFile log = openForWriting(path, O_APPEND | O_CREAT, kFolderAndFileNotLinks);
+    m_fd = log.fd;
+    return log.errorCode;
 }
 
 void ConversationLog::writeLine(std::string_view line) {
@@ -29,7 +31,7 @@ void ConversationLog::writeLine(std::string_view line) {
     }
     std::string record(line);
     record += "\r\n";
-    if (const int errorCode = writeAllBytes(m_fd, record); errorCode != 0) {
+    if (const int errorCode = appendAllOrNothing(m_fd, record); errorCode != 0) {
         throw EInOutError(errorCode);
     }
 }

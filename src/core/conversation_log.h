@@ -7,7 +7,8 @@ namespace tarabus {
 
 // A user's conversation log, open for appending for the whole session. Each
 // line goes to the file as it is written, so a crash loses nothing already
-// said.
+// said, and it goes whole or not at all, so a full disk leaves no part of a
+// line for the next one to run into.
 class ConversationLog {
 public:
     ConversationLog() = default;
@@ -16,12 +17,14 @@ public:
     ConversationLog& operator=(const ConversationLog&) = delete;
 
     // Opens the file for appending, creating it when it does not exist.
+    // Neither the file nor the user's folder that holds it may be a symbolic
+    // link (kAccessDenied), and a named pipe in its place is refused at once.
     // 0 on success, otherwise the file error code; the log then stays closed.
     int open(const std::string& path);
     bool isOpen() const { return m_fd >= 0; }
 
     // Appends the line and CR LF. Raises EInOutError when the log is not open
-    // (code 103) or the write fails.
+    // (code 103) or the write fails; the file then ends as it did before.
     void writeLine(std::string_view line);
 
     // Raises EInOutError when the log is not open (code 103) or closing fails.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/program_error.h"
+
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,9 @@ namespace tarabus {
 
 // A text that should have been a number; it reaches the error log with the
 // message "'abc' is not a valid integer value" for the text abc.
-class EConvertError : public std::runtime_error {
+class EConvertError : public ProgramError {
 public:
-    explicit EConvertError(const std::string& message) : std::runtime_error(message) {}
+    explicit EConvertError(const std::string& message) : ProgramError(message) {}
 
     static EConvertError invalidInteger(std::string_view text);
 };

@@ -1,7 +1,10 @@
 #include "core/error_log.h"
 
 #include "core/file_error.h"
+#include "core/file_opening.h"
+#include "core/program_error.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <fcntl.h>
@@ -22,6 +25,20 @@ bool lockForWriting(int fd) {
 }
 
 } // namespace
+
+std::string throughInstallationLink(const std::string& path) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) {
+        return path;
+    }
+    const std::string linked(target, static_cast<std::size_t>(length));
+    const auto slash = path.find_last_of('/');
+    if (linked.starts_with('/') || slash == std::string::npos) {
+        return linked;
+    }
+    return path.substr(0, slash + 1) + linked;
+}
 
 std::string record(std::string_view dateTime, std::string_view className,
                    std::string_view message) {
@@ -44,13 +61,21 @@ std::string className(const std::exception& error) {
     return name;
 }
 
+std::string message(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const ProgramError*>(&error)) {
+        return own->message();
+    }
+    return error.what();
+}
+
 bool append(const std::string& path, std::string_view record) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    const OpenedFile log =
+        openForWriting(throughInstallationLink(path), O_APPEND | O_CREAT, kFileNotLink);
+    if (log.fd < 0) {
         return false;
     }
-    const bool written = lockForWriting(fd) && writeAllBytes(fd, record) == 0;
-    return ::close(fd) == 0 && written;
+    const bool written = lockForWriting(log.fd) && appendAllOrNothing(log.fd, record) == 0;
+    return ::close(log.fd) == 0 && written;
 }
 
 } // namespace tarabus::error_log

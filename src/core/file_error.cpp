@@ -17,6 +17,22 @@ bool parentFolderExists(const std::string& path) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// As writeAllBytes; `written` counts the bytes that reached the file.
+int writeCounting(int fd, std::string_view bytes, std::size_t& written) {
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return count < 0 ? fileErrorFromErrno(errno) : kDiskFull;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return 0;
+}
+
 } // namespace
 
 int fileErrorFromErrno(int errnoValue) {
@@ -38,6 +54,7 @@ int fileErrorFromErrno(int errnoValue) {
         return kAccessDenied;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return kDiskFull;
     case EBADF:
         return kFileNotOpen;
@@ -47,17 +64,23 @@ int fileErrorFromErrno(int errnoValue) {
 }
 
 int writeAllBytes(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return written < 0 ? fileErrorFromErrno(errno) : kDiskFull;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    std::size_t written = 0;
+    return writeCounting(fd, bytes, written);
+}
+
+int appendAllOrNothing(int fd, std::string_view bytes) {
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        return fileErrorFromErrno(errno);
     }
-    return 0;
+    std::size_t written = 0;
+    const int error = writeCounting(fd, bytes, written);
+    struct stat after {};
+    if (error != 0 && written > 0 && S_ISREG(before.st_mode) && ::fstat(fd, &after) == 0 &&
+        after.st_size == before.st_size + static_cast<off_t>(written)) {
+        ::ftruncate(fd, before.st_size);
+    }
+    return error;
 }
 
 int fileErrorFromErrno(int errnoValue, const std::string& path) {

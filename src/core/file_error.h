@@ -28,4 +28,11 @@ int fileErrorFromErrno(int errnoValue);
 // writes. 0 when all were written, otherwise the file error code.
 int writeAllBytes(int fd, std::string_view bytes);
 
+// Appends every byte at the end of the file, or none: when a write fails part
+// of the way (the disk full), the file is cut back to its length before, so
+// that no partial line stays behind to run into the next one. A file that
+// another writer has lengthened meanwhile is left as it is. 0 when all were
+// written, otherwise the file error code.
+int appendAllOrNothing(int fd, std::string_view bytes);
+
 } // namespace tarabus

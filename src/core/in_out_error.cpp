@@ -5,7 +5,7 @@
 namespace tarabus {
 
 EInOutError::EInOutError(int errorCode)
-    : std::runtime_error(inOutErrorMessage(errorCode)), m_errorCode(errorCode) {}
+    : ProgramError(inOutErrorMessage(errorCode)), m_errorCode(errorCode) {}
 
 std::string inOutErrorMessage(int errorCode) {
     switch (errorCode) {

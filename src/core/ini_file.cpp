@@ -94,9 +94,10 @@ bool IniFile::KeyNameEqual::operator()(const KeyName& a, const KeyName& b) const
     return equalIgnoringAsciiCase(a.section, b.section) && equalIgnoringAsciiCase(a.key, b.key);
 }
 
-IniFile::IniFile(std::string path) : m_path(std::move(path)) {
+IniFile::IniFile(std::string path, int unfollowedNames)
+    : m_path(std::move(path)), m_unfollowedNames(unfollowedNames) {
     std::string content;
-    const int error = readWholeFile(m_path, content);
+    const int error = readWholeFile(m_path, content, m_unfollowedNames);
     m_readError = isMissingFile(error) ? 0 : error;
     m_lines = splitLines(content);
 }
@@ -219,7 +220,7 @@ void IniFile::flush() {
     if (m_readError != 0) {
         throw EInOutError(m_readError);
     }
-    replaceWholeFile(m_path, content());
+    replaceWholeFile(m_path, content(), m_unfollowedNames);
     m_changed = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_opening.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,9 +23,14 @@ namespace tarabus {
 // empty one. Lines may end with CR LF or LF alone; the file is written with
 // CR LF. Writes change the object's copy; flush() puts them on disk at once,
 // so that the file on disk is always either the old one or the new one.
+//
+// A settings file lies in a user's folder, where other users of a shared
+// installation may plant links: by default neither the file nor its folder
+// is followed through a symbolic link (see file_opening.h); a link there
+// reads as a file that cannot be read.
 class IniFile {
 public:
-    explicit IniFile(std::string path);
+    explicit IniFile(std::string path, int unfollowedNames = kFolderAndFileNotLinks);
 
     const std::string& path() const { return m_path; }
 
@@ -47,10 +54,11 @@ public:
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the changed file to disk, replacing the old one in one step; does
-    // nothing when nothing was written. Raises EInOutError when the file
-    // cannot be written, or when it existed but could not be read (writing
-    // then would lose its unread content).
+    // Writes the changed file to disk (see replaceWholeFile: in one step where
+    // the folder allows, otherwise in place); does nothing when nothing was
+    // written. Raises EInOutError when the file cannot be written, or when it
+    // existed but could not be read (writing then would lose its unread
+    // content).
     void flush();
 
     // The text that flush() writes.
@@ -82,6 +90,7 @@ private:
     void indexKeyLines() const;
 
     std::string m_path;
+    int m_unfollowedNames;
     std::vector<std::string> m_lines;
     // The line of every key by its section's and its own name; made on the
     // first read after the lines have changed, so that reading all settings

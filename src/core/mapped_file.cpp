@@ -1,8 +1,8 @@
 #include "core/mapped_file.h"
 
 #include "core/file_error.h"
+#include "core/file_opening.h"
 #include "core/in_out_error.h"
-#include "core/text_file_reader.h"
 
 #include <cerrno>
 #include <sys/mman.h>
@@ -19,10 +19,11 @@ MappedFile::~MappedFile() {
 }
 
 int MappedFile::open(const std::string& path) {
-    int fd = -1;
-    if (const int error = openForReading(path, fd); error != 0) {
-        return error;
+    const OpenedFile opened = openForReading(path);
+    if (opened.fd < 0) {
+        return opened.errorCode;
     }
+    const int fd = opened.fd;
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     const auto size = static_cast<std::size_t>(info.st_size);

@@ -9,10 +9,12 @@
 namespace tarabus {
 
 // The whole content of a file as one view, for readers that scan it from the
-// top at every use. A regular file is mapped into memory, so that nothing is
-// copied and nothing outlives the object; anything else is read into memory.
-// The view is valid while the object lives. A mapped file that shrinks while
-// it is in view reads as NUL bytes where it was cut (see MappingFaultGuard).
+// top at every use. The file is mapped into memory, so that nothing is
+// copied and nothing outlives the object; one that cannot be mapped is read
+// into memory. Anything but a regular file is refused at once, as every
+// opening for reading does (see file_opening.h). The view is valid while the
+// object lives. A mapped file that shrinks while it is in view reads as NUL
+// bytes where it was cut (see MappingFaultGuard).
 class MappedFile {
 public:
     MappedFile() = default;

@@ -39,11 +39,17 @@ NewUserNameProblem problemOfTheNameItself(std::string_view name) {
 }
 
 NewUserNameProblem validateNewUserName(std::string_view name, const ProfileStore& store) {
-    const NewUserNameProblem problem = problemOfTheNameItself(name);
-    if (problem == NewUserNameProblem::None && store.nameExists(name)) {
+    if (const NewUserNameProblem problem = problemOfTheNameItself(name);
+        problem != NewUserNameProblem::None) {
+        return problem;
+    }
+    if (store.nameExists(name)) {
         return NewUserNameProblem::AlreadyExists;
     }
-    return problem;
+    if (!store.fitsFolderName(name)) {
+        return NewUserNameProblem::TooLongForFolder;
+    }
+    return NewUserNameProblem::None;
 }
 
 } // namespace tarabus

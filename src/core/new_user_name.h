@@ -16,10 +16,12 @@ enum class NewUserNameProblem {
     ControlCharacter,   // a byte below 32, or 127
     OnlyBlanks,         // spaces (and no-break spaces) only
     AlreadyExists,      // a line of the list equals it exactly
+    TooLongForFolder,   // longer than a folder name can be on the file system
 };
 
-// The first rule that the name breaks by itself, before the list is looked
-// at: any problem but AlreadyExists.
+// The first rule that the name breaks by itself, before the list and the
+// file system are looked at: any problem but AlreadyExists and
+// TooLongForFolder.
 NewUserNameProblem problemOfTheNameItself(std::string_view name);
 
 // Checks a name in code page 1250 for a new user. Whether the typed text fits

@@ -8,7 +8,10 @@
 #include "core/whole_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarabus {
 namespace {
@@ -46,6 +49,15 @@ std::string readLine(TextFileReader& list) {
     return line;
 }
 
+bool lastLineIsOpen(std::string_view list) {
+    return !list.empty() && list.back() != '\n' && list.back() != '\r';
+}
+
+bool isRealFolder(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace
 
 ProfileStore::ProfileStore(std::string programFolder)
@@ -64,7 +76,7 @@ void ProfileStore::ensureProfileFolder() const {
 
 std::vector<std::string> ProfileStore::readList() const {
     TextFileReader list;
-    const int error = list.open(listFile());
+    const int error = list.open(listFile(), kFileNotLink);
     if (error == kFileNotFound || error == kPathNotFound) {
         return {};
     }
@@ -83,18 +95,48 @@ bool ProfileStore::nameExists(std::string_view name) const {
     return std::ranges::find(names, name) != names.end();
 }
 
-bool ProfileStore::lastLineIsOpen() const {
-    std::string content;
-    return readWholeFile(listFile(), content) == 0 && !content.empty() && content.back() != '\n' &&
-           content.back() != '\r';
+std::size_t ProfileStore::longestFolderName() const {
+    const long limit = ::pathconf(m_profileFolder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+bool ProfileStore::fitsFolderName(std::string_view name) const {
+    return cp1250::toUtf8(name).size() <= longestFolderName();
 }
 
 void ProfileStore::appendName(std::string_view name) const {
-    std::string record = std::string(name) + "\r\n";
-    if (lastLineIsOpen()) {
-        record.insert(0, "\r\n"); // the name must not run on from the last name
+    std::string content;
+    const int error = readWholeFile(listFile(), content, kFileNotLink);
+    if (error != 0 && error != kFileNotFound) {
+        throw EInOutError(error);
     }
-    appendToFile(listFile(), record);
+    // The list ends at a Ctrl+Z: a name after it would never be read.
+    const auto endOfList = content.find(TextFileReader::kEndOfFile);
+    std::string record = lastLineIsOpen(std::string_view(content).substr(0, endOfList))
+                             ? "\r\n" // the name must not run on from the last name
+                             : "";
+    record.append(name).append("\r\n");
+    if (endOfList == std::string::npos) {
+        appendToFile(listFile(), record, kFileNotLink);
+        return;
+    }
+    content.insert(endOfList, record);
+    replaceWholeFile(listFile(), content, kFileNotLink);
+}
+
+void ProfileStore::addUser(std::string_view name) const {
+    const auto folder = userFolder(name);
+    if (!folder) {
+        throw EInOutError(kPathNotFound);
+    }
+    if (::mkdir(folder->c_str(), 0777) != 0) {
+        const int errnoValue = errno;
+        if (errnoValue != EEXIST || !isRealFolder(*folder)) {
+            throw EInOutError(errnoValue == EEXIST ? kAccessDenied
+                                                   : fileErrorFromErrno(errnoValue, *folder));
+        }
+    }
+    appendName(name);
 }
 
 void ProfileStore::rewriteList(const std::vector<std::string>& names) const {
@@ -103,7 +145,7 @@ void ProfileStore::rewriteList(const std::vector<std::string>& names) const {
         content += name;
         content += "\r\n";
     }
-    replaceWholeFile(listFile(), content);
+    replaceWholeFile(listFile(), content, kFileNotLink);
 }
 
 void ProfileStore::createUserFolder(std::string_view name) const {

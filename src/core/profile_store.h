@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@ namespace tarabus {
 // folders are independent: nothing checks that they agree.
 //
 // Reading and writing the list raise EInOutError on a file error; creating
-// and removing folders report nothing.
+// and removing folders report nothing, except when a user is added. Neither
+// the list nor a user's folder is ever reached through a symbolic link, which
+// another user of a shared installation may have planted there.
 class ProfileStore {
 public:
     // `programFolder` is a file-system path that ends with "/".
@@ -43,12 +46,27 @@ public:
     // True when some line of the list equals the name exactly, byte for byte.
     bool nameExists(std::string_view name) const;
 
-    // Appends the name and CR LF, creating the list when it is missing. A list
-    // whose last line lacks its line end (edited by hand) gets one first.
+    // Whether the name, in the file system's encoding, is short enough to
+    // name a folder in the profile folder.
+    bool fitsFolderName(std::string_view name) const;
+
+    // Appends the name and CR LF, creating the list when it is missing: the
+    // whole line or, when it cannot be written, nothing. A list whose last
+    // line lacks its line end (edited by hand) gets one first. In a list that
+    // holds a Ctrl+Z, where reading stops, the line goes in before the Ctrl+Z,
+    // and every byte of the file stays.
     void appendName(std::string_view name) const;
 
-    // Replaces the list by the names, each followed by CR LF; the old list
-    // stays whole if the new one cannot be written.
+    // Adds a new user: creates the user's folder (one that exists already is
+    // taken as it is), then appends the name to the list, so that no name is
+    // listed without its folder. Raises EInOutError, before anything is
+    // written to the list, when the folder cannot be made.
+    void addUser(std::string_view name) const;
+
+    // Replaces the list by the names, each followed by CR LF, as
+    // replaceWholeFile does: the old list stays whole if the new one cannot
+    // be written, and a read-only profile folder with a writable list still
+    // gets the new list.
     void rewriteList(const std::vector<std::string>& names) const;
 
     // Creates the user's folder (one level); a failure is ignored.
@@ -59,7 +77,7 @@ public:
                           const std::function<void()>& processPendingMessages) const;
 
 private:
-    bool lastLineIsOpen() const;
+    std::size_t longestFolderName() const;
 
     std::string m_profileFolder;
 };

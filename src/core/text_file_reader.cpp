@@ -1,11 +1,10 @@
 #include "core/text_file_reader.h"
 
 #include "core/file_error.h"
+#include "core/file_opening.h"
 #include "core/in_out_error.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarabus {
@@ -15,20 +14,6 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 } // namespace
 
-int openForReading(const std::string& path, int& fd) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return fileErrorFromErrno(errno, path);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        fd = -1;
-        return kAccessDenied;
-    }
-    return 0;
-}
-
 TextFileReader::TextFileReader() : m_buffer(new char[kBufferSize]) {}
 
 TextFileReader::~TextFileReader() {
@@ -37,13 +22,15 @@ TextFileReader::~TextFileReader() {
     }
 }
 
-int TextFileReader::open(const std::string& path) {
-    if (const int error = openForReading(path, m_fd); error != 0) {
-        return error;
+int TextFileReader::open(const std::string& path, int unfollowedNames) {
+    if (m_fd >= 0) {
+        ::close(m_fd);
     }
+    const OpenedFile file = openForReading(path, unfollowedNames);
+    m_fd = file.fd;
     m_next = m_end = m_buffer.get();
     m_exhausted = false;
-    return 0;
+    return file.errorCode;
 }
 
 bool TextFileReader::refill() {

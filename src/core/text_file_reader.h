@@ -1,16 +1,13 @@
 #pragma once
 
+#include "core/file_opening.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace tarabus {
-
-// Opens the file at `path` for reading: 0 and its descriptor in `fd`, or the
-// file error code (a folder where the file should be cannot be read as text).
-// Every reader of the program's text files opens them through here.
-int openForReading(const std::string& path, int& fd);
 
 // Reads a text file byte by byte through a buffer of its own, the way the
 // program's text files are read: a Ctrl+Z byte counts as the end of the file,
@@ -25,8 +22,9 @@ public:
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    // 0 when the file is open for reading, otherwise its file error code.
-    int open(const std::string& path);
+    // 0 when the file is open for reading, otherwise its file error code;
+    // anything but a regular file is refused at once (see openForReading).
+    int open(const std::string& path, int unfollowedNames = kFollowLinks);
 
     bool atEnd() {
         if (m_next == m_end && !refill()) {

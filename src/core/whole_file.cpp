@@ -11,91 +11,162 @@
 namespace tarabus {
 namespace {
 
-int closeFile(int fd) {
-    return ::close(fd) == 0 ? 0 : fileErrorFromErrno(errno);
+// Closes the descriptor it holds when it goes out of scope.
+class ScopedFd {
+public:
+    explicit ScopedFd(int fd) : m_fd(fd) {}
+    ~ScopedFd() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    ScopedFd(const ScopedFd&) = delete;
+    ScopedFd& operator=(const ScopedFd&) = delete;
+
+    int get() const { return m_fd; }
+
+    // 0 or the file error code of closing.
+    int close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? 0 : fileErrorFromErrno(errno);
+    }
+
+private:
+    int m_fd;
+};
+
+int errorOf(bool failed) {
+    return failed ? fileErrorFromErrno(errno) : 0;
 }
 
-// Creates a file beside `path` under a name that no other file has, with the
-// permission bits a new file usually gets; its descriptor, or -1 with errno.
-int createSibling(const std::string& path, std::string& siblingPath) {
+// Creates a file in the folder beside `name` under a name that no other file
+// has; its descriptor, or -1 with errno.
+int createSibling(int folderFd, const std::string& name, std::string& siblingName) {
     static unsigned counter = 0;
     for (int attempt = 0;; ++attempt) {
-        siblingPath = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        siblingName = name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::openat(folderFd, siblingName.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST || attempt == 100) {
             return fd;
         }
     }
 }
 
-// Writes `content` into the fresh file `fd`, gives it the permission bits of
-// the file it is to replace, if any, and makes it durable; 0 or the file error
-// code. The file is closed in every case.
-int fillNewFile(int fd, std::string_view content, const std::string& replacedPath) {
-    int error = writeAllBytes(fd, content);
-    struct stat replaced {};
-    if (error == 0 && ::stat(replacedPath.c_str(), &replaced) == 0 &&
-        ::fchmod(fd, replaced.st_mode & 07777) != 0) {
-        error = fileErrorFromErrno(errno);
+// Writes the content into a new file beside `name`, with the permission bits
+// of the file it replaces, if any, makes it durable and renames it over
+// `name`. 0 or the file error code; the new file is gone after a failure.
+int replaceThroughSibling(int folderFd, const std::string& name, std::string_view content,
+                          const struct stat* replaced) {
+    std::string siblingName;
+    ScopedFd sibling(createSibling(folderFd, name, siblingName));
+    if (sibling.get() < 0) {
+        return fileErrorFromErrno(errno);
     }
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = fileErrorFromErrno(errno);
+    int error = writeAllBytes(sibling.get(), content);
+    if (error == 0 && replaced != nullptr) {
+        error = errorOf(::fchmod(sibling.get(), replaced->st_mode & 07777) != 0);
     }
-    const int closeError = closeFile(fd);
-    return error != 0 ? error : closeError;
+    if (error == 0) {
+        error = errorOf(::fsync(sibling.get()) != 0);
+    }
+    const int closeError = sibling.close();
+    error = error != 0 ? error : closeError;
+    if (error == 0) {
+        error = errorOf(::renameat(folderFd, siblingName.c_str(), folderFd, name.c_str()) != 0);
+    }
+    if (error != 0) {
+        ::unlinkat(folderFd, siblingName.c_str(), 0);
+    }
+    return error;
+}
+
+// Rewrites the open file where it stands and flushes it. The space a longer
+// content needs is reserved first, so that a full disk fails before any byte
+// has changed. 0 or the file error code.
+int rewriteInPlace(int fd, std::string_view content, off_t oldSize) {
+    const auto newSize = static_cast<off_t>(content.size());
+    if (newSize > oldSize && ::fallocate(fd, 0, 0, newSize) != 0 && errno != EOPNOTSUPP) {
+        return fileErrorFromErrno(errno);
+    }
+    int error = errorOf(::lseek(fd, 0, SEEK_SET) != 0);
+    if (error == 0) {
+        error = writeAllBytes(fd, content);
+    }
+    if (error == 0) {
+        error = errorOf(::ftruncate(fd, newSize) != 0);
+    }
+    if (error == 0) {
+        error = errorOf(::fsync(fd) != 0);
+    }
+    return error;
 }
 
 } // namespace
 
-int readWholeFile(const std::string& path, std::string& content) {
+int readWholeFile(const std::string& path, std::string& content, int unfollowedNames) {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return fileErrorFromErrno(errno, path);
+    const OpenedFile opened = openForReading(path, unfollowedNames);
+    if (opened.fd < 0) {
+        return opened.errorCode;
     }
+    ScopedFd file(opened.fd);
     char buffer[64 * 1024];
     int error = 0;
     while (true) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count <= 0) {
-            error = count < 0 ? fileErrorFromErrno(errno) : 0;
+            error = errorOf(count < 0);
             break;
         }
         content.append(buffer, static_cast<std::size_t>(count));
     }
-    ::close(fd);
     if (error != 0) {
         content.clear();
     }
     return error;
 }
 
-void replaceWholeFile(const std::string& path, std::string_view content) {
-    std::string newPath;
-    const int fd = createSibling(path, newPath);
-    if (fd < 0) {
-        throw EInOutError(fileErrorFromErrno(errno, path));
+void replaceWholeFile(const std::string& path, std::string_view content, int unfollowedNames) {
+    std::string name;
+    const OpenedFile folderOpening = openFolderOf(path, unfollowedNames, name);
+    if (folderOpening.fd < 0) {
+        throw EInOutError(folderOpening.errorCode);
     }
-    int error = fillNewFile(fd, content, path);
-    if (error == 0 && ::rename(newPath.c_str(), path.c_str()) != 0) {
-        error = fileErrorFromErrno(errno, path);
+    const ScopedFd folder(folderOpening.fd);
+    // Opening the old file first proves that it may be written where it is.
+    const OpenedFile old = openInFolderForWriting(folder.get(), name, 0);
+    if (old.fd < 0 && old.errorCode != kFileNotFound) {
+        throw EInOutError(old.errorCode);
     }
-    if (error != 0) {
-        ::unlink(newPath.c_str());
-        throw EInOutError(error);
+    ScopedFd oldFile(old.fd);
+    struct stat oldStatus {};
+    const bool exists = old.fd >= 0;
+    if (exists && (::fstat(old.fd, &oldStatus) != 0 || !S_ISREG(oldStatus.st_mode))) {
+        throw EInOutError(kAccessDenied);
+    }
+    int error = replaceThroughSibling(folder.get(), name, content, exists ? &oldStatus : nullptr);
+    if (error != 0 && exists) {
+        error = rewriteInPlace(old.fd, content, oldStatus.st_size);
+    }
+    const int closeError = exists ? oldFile.close() : 0;
+    if (error != 0 || closeError != 0) {
+        throw EInOutError(error != 0 ? error : closeError);
     }
 }
 
-void appendToFile(const std::string& path, std::string_view content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        throw EInOutError(fileErrorFromErrno(errno, path));
+void appendToFile(const std::string& path, std::string_view content, int unfollowedNames) {
+    const OpenedFile opened = openForWriting(path, O_APPEND | O_CREAT, unfollowedNames);
+    if (opened.fd < 0) {
+        throw EInOutError(opened.errorCode);
     }
-    const int error = writeAllBytes(fd, content);
-    const int closeError = closeFile(fd);
+    ScopedFd file(opened.fd);
+    const int error = appendAllOrNothing(file.get(), content);
+    const int closeError = file.close();
     if (error != 0 || closeError != 0) {
         throw EInOutError(error != 0 ? error : closeError);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_opening.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,18 +9,29 @@ namespace tarabus {
 
 // Reads every byte of the file into `content`. 0 on success, otherwise the
 // file error code of the opening or reading (kFileNotFound or kPathNotFound
-// when the file or its folder does not exist); `content` is then empty.
-int readWholeFile(const std::string& path, std::string& content);
+// when the file or its folder does not exist, kAccessDenied for anything but
+// a regular file); `content` is then empty. `unfollowedNames` as for
+// openForReading.
+int readWholeFile(const std::string& path, std::string& content,
+                  int unfollowedNames = kFollowLinks);
 
-// Replaces the file with `content` so that no reader and no crash ever sees a
-// half-written file: the bytes go to a new file in the same folder, reach the
-// disk, and the new file is then renamed over the old one. An existing file
-// keeps its permission bits. Raises EInOutError when any step fails; the old
-// file is then untouched and the new one is removed.
-void replaceWholeFile(const std::string& path, std::string_view content);
+// Replaces the file's content, in place as far as anyone can tell: the file
+// must be writable where it is (a read-only file is not replaced), and a
+// symbolic link in its place, or among the last `unfollowedNames` names, is
+// refused. No crash leaves a half-written file where the folder allows a new
+// file: the bytes go to a new file beside it, reach the disk, and the new
+// file is then renamed over the old one, keeping its permission bits. Where
+// the folder takes no new file (read-only), or the new file cannot be written
+// (the disk full), the file is rewritten where it stands, its space reserved
+// first, and flushed to disk. Raises EInOutError when the content cannot be
+// written either way.
+void replaceWholeFile(const std::string& path, std::string_view content,
+                      int unfollowedNames = kFileNotLink);
 
-// Appends `content` to the file, creating it when it does not exist. Raises
-// EInOutError when opening, writing or closing fails.
-void appendToFile(const std::string& path, std::string_view content);
+// Appends `content` to the file, creating it when it does not exist; all of
+// it or, when a write fails, nothing. Raises EInOutError when opening,
+// writing or closing fails.
+void appendToFile(const std::string& path, std::string_view content,
+                  int unfollowedNames = kFollowLinks);
 
 } // namespace tarabus

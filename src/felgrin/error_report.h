@@ -17,8 +17,10 @@ struct ErrorReport {
 // The name the log is attached under, and the file name Tarabus writes it to.
 inline constexpr auto errorLogFileName = "ErrorLog.txt";
 
-// Reads the whole file at `path`. On failure returns nothing and puts the
-// reason, naming the file, into `error`.
+// Reads the whole file at `path`, as Tarabus writes it (see
+// error_log::throughInstallationLink); anything but a regular file there is
+// refused at once. On failure returns nothing and puts the reason, naming
+// the file, into `error`.
 std::optional<QByteArray> readErrorLog(const QString& path, QString& error);
 
 } // namespace felgrin

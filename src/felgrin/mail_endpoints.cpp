@@ -1,6 +1,10 @@
 #include "felgrin/mail_endpoints.h"
 
+#include "core/file_opening.h"
+
+#include <QFile>
 #include <QSettings>
+#include <unistd.h>
 
 namespace felgrin {
 
@@ -56,6 +60,16 @@ void overrideNumber(int& value, const QSettings& ini, const QString& key, int lo
     }
 }
 
+// QSettings opens the file on its own, and a named pipe or a device would
+// keep it waiting: it is handed only a file that opens as a regular file.
+bool isRegularFile(const QString& path) {
+    const auto opened = tarabus::openForReading(QFile::encodeName(path).toStdString());
+    if (opened.fd >= 0) {
+        ::close(opened.fd);
+    }
+    return opened.fd >= 0;
+}
+
 } // namespace
 
 MailEndpoints builtInMailEndpoints() {
@@ -71,6 +85,9 @@ MailEndpoints builtInMailEndpoints() {
 
 MailEndpoints loadMailEndpoints(const QString& iniPath) {
     auto endpoints = builtInMailEndpoints();
+    if (!isRegularFile(iniPath)) {
+        return endpoints;
+    }
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Posta"));
     overrideText(endpoints.server, ini, QStringLiteral("Server"), isUsableHost);

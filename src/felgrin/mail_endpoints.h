@@ -26,7 +26,8 @@ struct MailEndpoints {
 MailEndpoints builtInMailEndpoints();
 
 // The built-in endpoints with every valid value of the [Posta] group of the INI
-// file at `iniPath` put over them; a missing file changes nothing, and a value
+// file at `iniPath` put over them; a missing file changes nothing, nor does
+// anything but a regular file (a named pipe is never waited for), and a value
 // that is not usable (a port outside 1..65535, a mailbox with blanks or control
 // characters) leaves the built-in value in force.
 MailEndpoints loadMailEndpoints(const QString& iniPath);

@@ -1,28 +1,13 @@
 #include "mpegdll/mp3_stream.h"
 
-#include <fcntl.h>
+#include "core/file_opening.h"
+
 #include <mpg123.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mpegdll {
 
 namespace {
-
-// Opens `path` for reading only when it is a regular file: a named pipe or a
-// device would block the caller or stream without end. -1 otherwise.
-int openRegularFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // A decoder that stays silent on standard error (the host owns it) and gives
 // 16-bit samples at every rate the decoder knows, mono or stereo as coded.
@@ -45,7 +30,9 @@ mpg123_handle* newDecoder() {
 } // namespace
 
 std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::string& path) {
-    const int fd = openRegularFile(path);
+    // Only a regular file: a named pipe or a device would block the caller or
+    // stream without end.
+    const int fd = tarabus::openForReading(path).fd;
     if (fd < 0) {
         return nullptr;
     }

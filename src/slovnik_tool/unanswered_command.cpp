@@ -1,10 +1,11 @@
+#include "core/whole_file.h"
 #include "slovnik_tool/commands.h"
 #include "slovnik_tool/diagnostic.h"
 #include "slovnik_tool/unanswered_sentences.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace tarabus::slovnik {
 namespace {
@@ -54,11 +55,14 @@ int runUnanswered(const Invocation& invocation, std::ostream& out, std::ostream&
         if (!fs::is_regular_file(log, ignored)) {
             continue;
         }
-        std::ifstream in(log, std::ios::binary);
-        if (!in) {
+        // Neither a user's folder nor the log is read through a link, which
+        // another user of a shared installation may have planted.
+        std::string bytes;
+        if (readWholeFile(log.string(), bytes, kFolderAndFileNotLinks) != 0) {
             err << "tarabus-slovnik: zápis " << log.string() << " nejde přečíst, vynechávám ho\n";
             continue;
         }
+        std::istringstream in(bytes);
         sentences.readLog(in);
         ++logs;
     }

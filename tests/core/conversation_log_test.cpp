@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tarabus {
 namespace {
@@ -78,6 +79,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversationLogOpenFailures,
                          ::testing::Values(OpenFailure{"missing-user/zapisy.txt", kPathNotFound},
                                            OpenFailure{"folder-not-a-file", kAccessDenied},
                                            OpenFailure{"a-file/zapisy.txt", kPathNotFound}));
+
+// In a shared installation another user may plant a link in the user's
+// folder, or put a link in place of the folder: nothing is written through it.
+TEST(ConversationLog, NoLinkInTheProfileIsFollowedAndNoPipeWaitedFor) {
+    TempFolder folder;
+    const auto target = folder.write("target", "private\r\n");
+    std::filesystem::create_directory(folder.file("user"));
+    std::filesystem::create_symlink(target, folder.file("user/zapisy.txt"));
+    std::filesystem::create_symlink(folder.file("user"), folder.file("linked-user"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe-user-zapisy.txt").c_str(), 0666), 0);
+    for (const char* path : {"user/zapisy.txt", "linked-user/zapisy.txt", "pipe-user-zapisy.txt"}) {
+        ConversationLog log;
+        EXPECT_EQ(log.open(folder.file(path)), kAccessDenied) << path;
+        EXPECT_FALSE(log.isOpen());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("user/target")));
+    EXPECT_EQ(readFile(target), "private\r\n");
+}
 
 struct FooterCase {
     int hours, minutes, seconds, sentences;

@@ -1,11 +1,13 @@
 #include "core/file_error.h"
 #include "core/in_out_error.h"
 #include "core/ini_file.h"
+#include "tests/core/permissions_enforced.h"
 #include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace tarabus {
 namespace {
@@ -247,6 +249,55 @@ TEST_F(IniFileTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
     }
     EXPECT_TRUE(std::filesystem::exists(m_folder.file("t.ini/kept")));
     EXPECT_EQ(filesInFolder(), 1U);
+}
+
+TEST_F(IniFileTest, AReadOnlyFolderWithAWritableFileIsSavedInPlace) {
+    IniFile file = fileWith("[A]\r\nk=old\r\n");
+    namespace fs = std::filesystem;
+    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const testing::PermissionsEnforced enforced;
+    file.writeString("A", "k", "a much longer value than before");
+    file.flush();
+    EXPECT_EQ(onDisk(), "[A]\r\nk=a much longer value than before\r\n");
+    file.writeString("A", "k", "v");
+    file.flush();
+    EXPECT_EQ(onDisk(), "[A]\r\nk=v\r\n");
+}
+
+TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced) {
+    IniFile file = fileWith("[A]\r\n");
+    std::filesystem::permissions(m_folder.file("t.ini"), std::filesystem::perms::owner_read);
+    const testing::PermissionsEnforced enforced;
+    file.writeString("A", "k", "v");
+    EXPECT_THROW(file.flush(), EInOutError);
+    EXPECT_EQ(onDisk(), "[A]\r\n");
+}
+
+// A settings file or user's folder that is a link (planted by another user of
+// a shared installation) reads as a file that cannot be read: its target is
+// neither copied into the profile nor written.
+TEST_F(IniFileTest, NoLinkToTheFileOrItsFolderIsFollowed) {
+    namespace fs = std::filesystem;
+    const auto target = m_folder.write("target", "[A]\r\nk=secret\r\n");
+    fs::create_directory(m_folder.file("user"));
+    fs::create_symlink(target, m_folder.file("user/tarabus.ini"));
+    fs::create_symlink(m_folder.file("user"), m_folder.file("linked-user"));
+    for (const char* path : {"user/tarabus.ini", "linked-user/tarabus.ini"}) {
+        IniFile file(m_folder.file(path));
+        EXPECT_EQ(file.readString("A", "k", "default"), "default") << path;
+        file.writeString("A", "k", "v");
+        EXPECT_THROW(file.flush(), EInOutError) << path;
+    }
+    EXPECT_EQ(readFile(target), "[A]\r\nk=secret\r\n");
+    EXPECT_TRUE(fs::is_symlink(m_folder.file("user/tarabus.ini")));
+}
+
+TEST_F(IniFileTest, APipeInPlaceOfTheFileIsNeverWaitedFor) {
+    ASSERT_EQ(::mkfifo(m_folder.file("t.ini").c_str(), 0666), 0);
+    IniFile file(m_folder.file("t.ini"));
+    EXPECT_EQ(file.readInteger("A", "k", 7), 7);
+    file.writeString("A", "k", "v");
+    EXPECT_THROW(file.flush(), EInOutError);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace tarabus {
 namespace {
@@ -180,6 +181,7 @@ class JokesFileOpenFailures : public ::testing::TestWithParam<OpenFailure> {};
 TEST_P(JokesFileOpenFailures, ReportTheCodeWithoutDrawing) {
     TempFolder folder;
     std::filesystem::create_directory(folder.file("folder"));
+    ::mkfifo(folder.file("pipe").c_str(), 0666); // would keep a blocking opening waiting
     RandomGenerator random(5);
     const Joke joke = JokesReader(folder.file(GetParam().name), random).read();
     EXPECT_EQ(joke.errorCode, GetParam().expectedCode);
@@ -192,7 +194,8 @@ TEST_P(JokesFileOpenFailures, ReportTheCodeWithoutDrawing) {
 INSTANTIATE_TEST_SUITE_P(Cases, JokesFileOpenFailures,
                          ::testing::Values(OpenFailure{"vtipy.txt", kFileNotFound},
                                            OpenFailure{"missing/vtipy.txt", kPathNotFound},
-                                           OpenFailure{"folder", kAccessDenied}));
+                                           OpenFailure{"folder", kAccessDenied},
+                                           OpenFailure{"pipe", kAccessDenied}));
 
 } // namespace
 } // namespace tarabus

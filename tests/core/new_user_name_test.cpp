@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{std::string("a\0b", 3), Problem::ControlCharacter},
         NameCase{"\x7F", Problem::ControlCharacter}, NameCase{" \x1F", Problem::ControlCharacter},
         NameCase{" ", Problem::OnlyBlanks}, NameCase{"  \xA0 ", Problem::OnlyBlanks},
+        // A folder name holds at most 255 bytes; "ř" takes two in UTF-8.
+        NameCase{std::string(127, '\xF8'), Problem::None},
+        NameCase{std::string(128, '\xF8'), Problem::TooLongForFolder},
+        NameCase{std::string(255, 'a'), Problem::None},
+        NameCase{std::string(256, 'a'), Problem::TooLongForFolder},
         NameCase{"Petr", Problem::AlreadyExists}, NameCase{cp("Jiří"), Problem::AlreadyExists},
         NameCase{"petr", Problem::None}, NameCase{"Petr ", Problem::None},
         NameCase{" a ", Problem::None}, NameCase{cp("Jiří Čech"), Problem::None},

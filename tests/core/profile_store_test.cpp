@@ -1,10 +1,12 @@
 #include "core/file_error.h"
 #include "core/in_out_error.h"
 #include "core/profile_store.h"
+#include "tests/core/permissions_enforced.h"
 #include "tests/core/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tarabus {
 namespace {
@@ -78,6 +80,110 @@ INSTANTIATE_TEST_SUITE_P(
                  "Adam\r\n",
                  {"Petr", "Eva"}},
         ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}}));
+
+TEST_F(ProfileStoreTest, ANameLongerThanTheReadBufferIsReadWhole) {
+    const std::string longName(200'000, 'x');
+    EXPECT_EQ(storeWithList(longName + "\r\nEva\r\n" + longName).readList(),
+              (std::vector<std::string>{longName, "Eva", longName}));
+}
+
+struct CtrlZCase {
+    const char* title;
+    std::string_view before;
+    std::string_view after; // once "Adam" is appended
+    std::vector<std::string> names;
+};
+
+void PrintTo(const CtrlZCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class AppendingBeforeCtrlZ : public ProfileStoreTest,
+                             public ::testing::WithParamInterface<CtrlZCase> {};
+
+// The list ends at a Ctrl+Z; a name appended after it would be gone at the
+// next start. Every byte that was in the file stays.
+TEST_P(AppendingBeforeCtrlZ, KeepsTheNewNameInTheList) {
+    storeWithList(GetParam().before).appendName("Adam");
+    EXPECT_EQ(list(), GetParam().after);
+    const ProfileStore nextStart(m_programFolder.path() + "/");
+    EXPECT_EQ(nextStart.readList(), GetParam().names);
+    EXPECT_TRUE(nextStart.nameExists("Adam"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppendingBeforeCtrlZ,
+    ::testing::Values(
+        CtrlZCase{"Ctrl+Z last", "Petr\r\n\x1A", "Petr\r\nAdam\r\n\x1A", {"Petr", "Adam"}},
+        CtrlZCase{"Ctrl+Z alone", "\x1A", "Adam\r\n\x1A", {"Adam"}},
+        CtrlZCase{"text after the Ctrl+Z",
+                  "Petr\r\nEva\x1A"
+                  "Old\r\n",
+                  "Petr\r\nEva\r\nAdam\r\n\x1A"
+                  "Old\r\n",
+                  {"Petr", "Eva", "Adam"}}));
+
+TEST_F(ProfileStoreTest, AddingAUserMakesTheFolderBeforeTheListNamesIt) {
+    storeWithList("Petr\r\n");
+    m_store.addUser(cp("Jiří"));
+    EXPECT_TRUE(fs::is_directory(m_store.userFolder(cp("Jiří")).value()));
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n");
+    m_store.addUser(cp("Jiří")); // an existing folder is taken as it is
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n" + cp("Jiří") + "\r\n");
+}
+
+// 127 letters "ř" are 254 bytes in UTF-8, 128 are 256: one more than a
+// folder name may have.
+TEST_F(ProfileStoreTest, ANameThatCannotBecomeAFolderIsNeverListed) {
+    storeWithList("Petr\r\n");
+    const std::string longest(127, cp("ř").front());
+    EXPECT_TRUE(m_store.fitsFolderName(longest));
+    m_store.addUser(longest);
+    EXPECT_TRUE(fs::is_directory(m_store.userFolder(longest).value()));
+    const std::string tooLong(128, cp("ř").front());
+    EXPECT_FALSE(m_store.fitsFolderName(tooLong));
+    EXPECT_THROW(m_store.addUser(tooLong), EInOutError);
+    EXPECT_EQ(list(), "Petr\r\n" + longest + "\r\n");
+    fs::create_symlink(m_programFolder.path(), m_store.profileFolder() + "/Link");
+    EXPECT_THROW(m_store.addUser("Link"), EInOutError); // a link is no user's folder
+    EXPECT_EQ(list(), "Petr\r\n" + longest + "\r\n");
+}
+
+TEST_F(ProfileStoreTest, AListThatIsALinkOrAPipeIsNeitherReadNorWritten) {
+    m_store.ensureProfileFolder();
+    const std::string elsewhere = m_programFolder.write("elsewhere.txt", "Petr\r\n");
+    fs::create_symlink(elsewhere, m_store.listFile());
+    EXPECT_THROW(m_store.readList(), EInOutError);
+    EXPECT_THROW(m_store.appendName("Eva"), EInOutError);
+    EXPECT_THROW(m_store.rewriteList({"Eva"}), EInOutError);
+    EXPECT_EQ(readFile(elsewhere), "Petr\r\n");
+    fs::remove(m_store.listFile());
+    ASSERT_EQ(::mkfifo(m_store.listFile().c_str(), 0666), 0);
+    EXPECT_THROW(m_store.readList(), EInOutError); // at once, waiting for no writer
+}
+
+TEST_F(ProfileStoreTest, AReadOnlyProfileFolderWithAWritableListIsRewrittenInPlace) {
+    storeWithList("Petr\r\nEva\r\nAdam\r\n");
+    fs::permissions(m_store.profileFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    const testing::PermissionsEnforced enforced;
+    m_store.rewriteList({"Petr"});
+    EXPECT_EQ(list(), "Petr\r\n");
+    m_store.rewriteList({"Petr", "Eva", "Adam", "Jana"}); // longer than before
+    EXPECT_EQ(list(), "Petr\r\nEva\r\nAdam\r\nJana\r\n");
+}
+
+TEST_F(ProfileStoreTest, AReadOnlyListIsNotReplaced) {
+    storeWithList("Petr\r\n");
+    fs::permissions(m_store.listFile(), fs::perms::owner_read);
+    const testing::PermissionsEnforced enforced;
+    try {
+        m_store.rewriteList({});
+        FAIL() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.errorCode(), kAccessDenied);
+    }
+    EXPECT_EQ(list(), "Petr\r\n");
+}
 
 TEST_F(ProfileStoreTest, NamesAreComparedExactlyByteForByte) {
     storeWithList("Petr\r\n\r\n" + cp("Jiří") + "\r\n");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -343,8 +344,8 @@ TEST_P(Utf8Dictionary, AnswersAsTheSameTextInTheCodePageWithCrLf) {
     }
     const std::string cp1250 = cp(crLf);
     const std::string utf8 = GetParam() + text;
-    for (const char* sentence :
-         {"Čau!", "Nazdar, jak se máš?", "Jak se máš", "ahoj?", "pan", "pani", "Ž0", "ęx", "x", "nic"}) {
+    for (const char* sentence : {"Čau!", "Nazdar, jak se máš?", "Jak se máš", "ahoj?", "pan",
+                                 "pani", "Ž0", "ęx", "x", "nic"}) {
         for (const ReplySettings& settings : {kMan, kWoman, ReplySettings{"muz", true}}) {
             for (std::uint32_t seed = 1; seed < 4; ++seed) {
                 const Reply expected = askWith(cp1250, sentence, settings, seed);
@@ -385,6 +386,7 @@ class DictionaryOpenFailures : public ReplyEngineTest,
 
 TEST_P(DictionaryOpenFailures, ReportTheErrorCodeAndLeaveNoReply) {
     std::filesystem::create_directory(m_folder.file("a-folder"));
+    ::mkfifo(m_folder.file("a-pipe").c_str(), 0666); // would keep a blocking opening waiting
     ReplyEngine engine(m_folder.file(GetParam().name), m_random);
     const Reply reply = engine.reply("ahoj", kMan, state);
     EXPECT_EQ(reply.errorCode, GetParam().expectedCode);
@@ -394,7 +396,8 @@ TEST_P(DictionaryOpenFailures, ReportTheErrorCodeAndLeaveNoReply) {
 INSTANTIATE_TEST_SUITE_P(Cases, DictionaryOpenFailures,
                          ::testing::Values(OpenFailure{"slovnik.txt", kFileNotFound},
                                            OpenFailure{"gone/slovnik.txt", kPathNotFound},
-                                           OpenFailure{"a-folder", kAccessDenied}));
+                                           OpenFailure{"a-folder", kAccessDenied},
+                                           OpenFailure{"a-pipe", kAccessDenied}));
 
 TEST_F(ReplyEngineTest, TooManyOpenFilesIsCode4) {
     dictionary({"#ahoj", "A0", "A1", "A2"});

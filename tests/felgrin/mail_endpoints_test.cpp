@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(felgrin::MailEndpoints)
 
@@ -37,6 +38,7 @@ private slots:
     void builtInValues();
     void iniOverrides_data();
     void iniOverrides();
+    void aPipeInPlaceOfTheIniIsNeverWaitedFor();
 };
 
 void MailEndpointsTest::builtInValues() {
@@ -98,6 +100,13 @@ void MailEndpointsTest::iniOverrides() {
         file.write(ini);
     }
     QCOMPARE(felgrin::loadMailEndpoints(path), expected);
+}
+
+void MailEndpointsTest::aPipeInPlaceOfTheIniIsNeverWaitedFor() {
+    QTemporaryDir folder;
+    const auto path = folder.filePath(QStringLiteral("felgrin.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    QCOMPARE(felgrin::loadMailEndpoints(path), felgrin::builtInMailEndpoints());
 }
 
 QTEST_GUILESS_MAIN(MailEndpointsTest)

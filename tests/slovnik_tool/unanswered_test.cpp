@@ -76,5 +76,24 @@ TEST(UnansweredCommand, ReadsEveryUsersLogAndSortsMostFrequentFirst) {
                          "1× Nevěřím ti\n");
 }
 
+// In a shared installation another user may plant a link among the profiles:
+// what it leads to is never read.
+TEST(UnansweredCommand, SkipsALogOrAUsersFolderThatIsALink) {
+    const testing::TempFolder profiles;
+    const testing::TempFolder elsewhere;
+    elsewhere.write("private.txt", logOf({"C: Tajné", stock(2, "muz")}));
+    std::filesystem::create_directory(profiles.file("Jana"));
+    std::filesystem::create_symlink(elsewhere.file("private.txt"),
+                                    profiles.file("Jana/zapisy.txt"));
+    std::filesystem::create_symlink(elsewhere.path(), profiles.file("Petr"));
+    std::filesystem::copy_file(elsewhere.file("private.txt"), elsewhere.file("zapisy.txt"));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runTool({"unanswered", profiles.path()}, out, err), kClean);
+    EXPECT_EQ(out.str(), "Věty s náhradní odpovědí: 0 (0 různých) v zápisech 0 uživatelů\n");
+    EXPECT_NE(err.str().find("Jana/zapisy.txt"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Petr/zapisy.txt"), std::string::npos) << err.str();
+}
+
 } // namespace
 } // namespace tarabus::slovnik

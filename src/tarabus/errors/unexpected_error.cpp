@@ -26,8 +26,8 @@ QString messageFor(const std::exception& error) {
 void reportUnexpectedError(const std::exception& error, const MainWindowServices& services,
                            QWidget& owner) {
     const QString moment = regional_format::shortDateTime(services.clock.now());
-    const std::string record =
-        error_log::record(toCp1250Replacing(moment), error_log::className(error), error.what());
+    const std::string record = error_log::record(
+        toCp1250Replacing(moment), error_log::className(error), error_log::message(error));
     error_log::append((services.programFolder + QStringLiteral("ErrorLog.txt")).toStdString(),
                       record);
     services.sounds.play(services.programFolder + QStringLiteral("zvuky/pozor.wav"));

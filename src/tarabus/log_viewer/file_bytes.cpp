@@ -1,5 +1,7 @@
 #include "tarabus/log_viewer/file_bytes.h"
 
+#include "core/file_opening.h"
+
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -8,16 +10,11 @@
 
 namespace tarabus {
 
-// Non-blocking, so that a pipe or device put in the log's place never stops
-// the window; only a regular file is read.
+// A pipe or device put in the log's place never stops the window, and no
+// link planted in the profile is followed; only a regular file is read.
 FileBytes::FileBytes(const QString& path)
-    : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-    struct stat status {};
-    if (m_descriptor >= 0 && (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(m_descriptor);
-        m_descriptor = -1;
-    }
-}
+    : m_descriptor(
+          openForReading(QFile::encodeName(path).toStdString(), kFolderAndFileNotLinks).fd) {}
 
 FileBytes::~FileBytes() {
     if (m_descriptor >= 0) {

@@ -72,6 +72,9 @@ void TwndNovyProfil::refuseName(NewUserNameProblem problem) {
     case NewUserNameProblem::OnlyBlanks:
         warn(QStringLiteral("Jméno uživatele nesmí být jen z mezer !!!"));
         break;
+    case NewUserNameProblem::TooLongForFolder:
+        warn(QStringLiteral("Jméno uživatele je příliš dlouhé !!!"));
+        break;
     case NewUserNameProblem::AlreadyExists:
         plainMessage(QStringLiteral("Toto jméno již existuje, zvolte prosím jiné."));
         break;

@@ -2,6 +2,7 @@
 // sound, the message box, and the program goes on.
 #include "core/cp1250.h"
 #include "core/in_out_error.h"
+#include "core/program_error.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QDir>
@@ -74,6 +75,8 @@ private slots:
             << 2
             << QByteArray::fromStdString(" : std::runtime_error - " +
                                          tarabus::cp1250::literal("Chyba: řádek\r\n") + "\r\n");
+        QTest::newRow("message with NUL bytes")
+            << 3 << QByteArray(" : ProgramError - a\0b\0\r\n", 24);
     }
     void recordsTheErrorThenSoundsAndTells() {
         QFETCH(int, kind);
@@ -81,6 +84,9 @@ private slots:
         h->window().guard([kind] {
             if (kind == 0) {
                 throw tarabus::EInOutError(103);
+            }
+            if (kind == 3) {
+                throw tarabus::ProgramError(std::string("a\0b\0", 4));
             }
             throw std::runtime_error(kind == 1 ? "" : tarabus::cp1250::literal("Chyba: řádek\r\n"));
         });

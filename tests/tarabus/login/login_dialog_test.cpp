@@ -136,6 +136,10 @@ private slots:
         QTest::newRow("blanks only")
             << QStringLiteral("   ") << QStringLiteral("Jméno uživatele nesmí být jen z mezer !!!")
             << true << QString();
+        // 128 letters "ř" take 256 bytes in UTF-8: one more than a folder name.
+        QTest::newRow("too long for a folder")
+            << QString(128, QChar(0x0159)) << QStringLiteral("Jméno uživatele je příliš dlouhé !!!")
+            << true << QString();
         QTest::newRow("existing") << QStringLiteral("Anna")
                                   << QStringLiteral("Toto jméno již existuje, zvolte prosím jiné.")
                                   << false << QString();
