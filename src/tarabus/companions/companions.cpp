@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/sounds.h"
 #include "tarabus/conversation/memo_box.h"
+#include "tarabus/conversation/session_log.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/text/regional_format.h"
 
@@ -113,7 +114,7 @@ void Companions::NapisVtip() {
         const ProgramWriting writing(state);
         for (const std::string& line : joke.lines) {
             m_parts.memo.appendLine(toQString(line));
-            m_parts.log.writeLine(log_lines::computerLine(line));
+            writeSessionLine(m_parts.log, log_lines::computerLine(line));
             state.InputLine += 1;
         }
         m_parts.memo.appendLine(toQString(JokesReader::kSpacerLine));

@@ -3,6 +3,7 @@
 #include "core/letter_folding.h"
 #include "core/log_lines.h"
 #include "tarabus/conversation/memo_box.h"
+#include "tarabus/conversation/session_log.h"
 #include "tarabus/text/qt_text.h"
 
 namespace tarabus {
@@ -21,13 +22,18 @@ private:
     ConversationState& m_state;
 };
 
+bool isKonec(std::string sentence) {
+    lowerCaseAsciiLetters(sentence);
+    return sentence == "konec";
+}
+
 } // namespace
 
 SentenceEntry::SentenceEntry(ConversationState& state, MemoBox& memo, ConversationLog& log,
                              platform::Sounds& sounds, const QString& programFolder,
-                             Actions actions)
+                             const ErrorGuard& guard, Actions actions)
     : m_state(state), m_memo(memo), m_log(log), m_sounds(sounds), m_programFolder(programFolder),
-      m_actions(std::move(actions)) {}
+      m_guard(guard), m_actions(std::move(actions)) {}
 
 // The memo reports each edit once, so an edit of the program's own (a reply,
 // or the rewrite after Backspace) is exactly one notification to absorb.
@@ -58,9 +64,19 @@ void SentenceEntry::Vlozeni1Click() {
     if (m_state.Sentence.empty()) {
         return;
     }
-    m_log.writeLine(log_lines::userLine(toCp1250Checked(m_memo.lineText(m_state.InputLine))));
+    if (!isKonec(m_state.Sentence)) {
+        answer();
+        return;
+    }
+    m_guard.run([this] { answer(); });
+    m_actions.closeWindow();
+}
+
+// A failure to log the user's line leaves the sentence on its line, as typed.
+void SentenceEntry::answer() {
+    writeSessionLine(m_log,
+                     log_lines::userLine(toCp1250Checked(m_memo.lineText(m_state.InputLine))));
     lowerCaseAsciiLetters(m_state.Sentence);
-    const bool konec = m_state.Sentence == "konec";
     {
         ReplyingScope replying(m_state);
         m_sounds.play(m_programFolder + QStringLiteral("zvuky/skrt.wav"));
@@ -74,9 +90,6 @@ void SentenceEntry::Vlozeni1Click() {
     }
     m_state.WakeUpSuspended = false;
     m_state.SentenceCount += 1;
-    if (konec) {
-        m_actions.closeWindow();
-    }
 }
 
 // The input line is always the memo's last line: after a reply it is the empty

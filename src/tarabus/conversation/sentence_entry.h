@@ -3,6 +3,7 @@
 #include "core/conversation_log.h"
 #include "core/conversation_state.h"
 #include "platform/sounds.h"
+#include "tarabus/errors/error_guard.h"
 
 #include <QString>
 #include <functional>
@@ -13,7 +14,9 @@ class MemoBox;
 
 // Typing on the conversation surface: every typed character is counted and
 // folded into the sentence, Backspace takes back only characters of the
-// current sentence, and Enter hands the sentence to the reply engine.
+// current sentence, and Enter hands the sentence to the reply engine. The
+// sentence "konec" closes the window after its reply, and also when it could
+// not be logged or answered: the failure is reported first, through `guard`.
 class SentenceEntry {
 public:
     struct Actions {
@@ -22,7 +25,8 @@ public:
     };
 
     SentenceEntry(ConversationState& state, MemoBox& memo, ConversationLog& log,
-                  platform::Sounds& sounds, const QString& programFolder, Actions actions);
+                  platform::Sounds& sounds, const QString& programFolder, const ErrorGuard& guard,
+                  Actions actions);
 
     void memoBoxChange();
     void Vlozeni1Click();
@@ -31,6 +35,7 @@ public:
 
 private:
     void takeTypedCharacter();
+    void answer();
     void startOnFreshLine();
 
     ConversationState& m_state;
@@ -38,6 +43,7 @@ private:
     ConversationLog& m_log;
     platform::Sounds& m_sounds;
     QString m_programFolder;
+    const ErrorGuard& m_guard;
     Actions m_actions;
 };
 

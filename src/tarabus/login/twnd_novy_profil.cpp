@@ -47,8 +47,7 @@ void TwndNovyProfil::btnOKClick() {
         refuseName(problem);
         return;
     }
-    store.appendName(name);
-    store.createUserFolder(name);
+    store.addUser(name); // the folder first: no name is listed without its folder
     m_loginDialog.addUser(m_editJmeno->text());
     writeNewUserSettingsFile(store.userFolder(name).value_or(std::string()) + "/" +
                              kSettingsFileName);

@@ -2,6 +2,7 @@
 
 #include "core/profile_store.h"
 #include "tarabus/errors/error_guard.h"
+#include "tarabus/errors/file_error_message.h"
 #include "tarabus/login/twnd_novy_profil.h"
 #include "tarabus/main_window/main_window_services.h"
 #include "tarabus/text/qt_text.h"
@@ -19,6 +20,15 @@ namespace tarabus {
 namespace {
 
 constexpr int kItemHeight = 13;
+// The list shows the beginning of a very long name, so that painting the
+// list never lays out a whole line of the list file; the name itself stays
+// whole in the entry's data.
+constexpr qsizetype kShownNameLength = 300;
+constexpr int kUserNameRole = Qt::UserRole;
+
+QString shownName(const QString& name) {
+    return name.size() <= kShownNameLength ? name : name.left(kShownNameLength) + QChar(0x2026);
+}
 
 } // namespace
 
@@ -83,7 +93,8 @@ void TwndPrihlaseni::FormCreate() {
 }
 
 void TwndPrihlaseni::addUser(const QString& name) {
-    auto* item = new QListWidgetItem(name, m_listUzivatele);
+    auto* item = new QListWidgetItem(shownName(name), m_listUzivatele);
+    item->setData(kUserNameRole, name);
     const int insideFrame = m_listUzivatele->width() - 2 * m_listUzivatele->frameWidth();
     item->setSizeHint(QSize(insideFrame, kItemHeight));
 }
@@ -104,12 +115,23 @@ bool TwndPrihlaseni::hasSelectedUser() {
     return false;
 }
 
+std::string TwndPrihlaseni::userAt(int row) const {
+    return toCp1250Checked(m_listUzivatele->item(row)->data(kUserNameRole).toString());
+}
+
+// A user whose folder cannot be made gets the message of a log that cannot be
+// opened, and the dialog stays for another choice.
 void TwndPrihlaseni::btnPrihlasitClick() {
     if (!hasSelectedUser()) {
         return;
     }
     m_loggedIn = true;
-    m_context.logIn(toCp1250Checked(m_listUzivatele->currentItem()->text()));
+    if (const int errorCode = m_context.logIn(userAt(m_listUzivatele->currentRow()));
+        errorCode != 0) {
+        m_loggedIn = false;
+        showFileError(m_context.window.services.messageBoxes, this, errorCode, "zapisy.txt");
+        return;
+    }
     close();
 }
 
@@ -123,7 +145,7 @@ void TwndPrihlaseni::btnSmazatClick() {
     if (!hasSelectedUser()) {
         return;
     }
-    const std::string name = toCp1250Checked(m_listUzivatele->currentItem()->text());
+    const std::string name = userAt(m_listUzivatele->currentRow());
     delete m_listUzivatele->takeItem(m_listUzivatele->currentRow());
     m_listUzivatele->setCurrentRow(-1);
     m_listUzivatele->clearSelection();
@@ -131,7 +153,7 @@ void TwndPrihlaseni::btnSmazatClick() {
     store.removeUserFolder(name, [] { QCoreApplication::processEvents(); });
     std::vector<std::string> names;
     for (int row = 0; row < m_listUzivatele->count(); ++row) {
-        names.push_back(toCp1250Checked(m_listUzivatele->item(row)->text()));
+        names.push_back(userAt(row));
     }
     store.rewriteList(names);
 }

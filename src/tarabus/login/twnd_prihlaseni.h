@@ -3,6 +3,7 @@
 #include "tarabus/login/login_context.h"
 
 #include <QDialog>
+#include <string>
 
 class QListWidget;
 class QPushButton;
@@ -38,6 +39,7 @@ private:
     void btnSmazatClick();
     void FormClose();
     bool hasSelectedUser();
+    std::string userAt(int row) const; // the whole name, in code page 1250
 
     LoginContext m_context;
     bool m_loggedIn = false;

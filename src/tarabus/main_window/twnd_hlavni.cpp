@@ -1,12 +1,15 @@
 #include "tarabus/main_window/twnd_hlavni.h"
 
+#include "core/in_out_error.h"
 #include "core/ini_file.h"
 #include "core/log_lines.h"
+#include "core/make_folder.h"
 #include "core/profile_store.h"
 #include "tarabus/about/twnd_oprogramu.h"
 #include "tarabus/companions/companions.h"
 #include "tarabus/conversation/memo_box.h"
 #include "tarabus/conversation/sentence_entry.h"
+#include "tarabus/conversation/session_log.h"
 #include "tarabus/errors/file_error_message.h"
 #include "tarabus/errors/tarabus_application.h"
 #include "tarabus/errors/unexpected_error.h"
@@ -20,6 +23,7 @@
 #include "tarabus/settings/twnd_nastaveni.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/text/regional_format.h"
+#include "tarabus/windows/screen_placement.h"
 #include "tarabus/windows/secondary_windows.h"
 
 #include <QCloseEvent>
@@ -107,12 +111,13 @@ void TwndHlavni::createCollaborators() {
     m_playerControls = new PlayerControls(PlayerControls::Parts{
         *this, *m_controls.btnPlay, *m_controls.btnStop, *m_controls.btnOtevrit,
         *m_controls.lblCesta, m_userSettings, m_state, m_services, m_errorGuard});
-    m_sentenceEntry = std::make_unique<SentenceEntry>(
-        m_state, *m_controls.memoBox, m_log, m_services.sounds, m_services.programFolder,
-        SentenceEntry::Actions{[this] { CteniSlovniku(); },
-                               [this] {
-                                   close();
-                               }});
+    SentenceEntry::Actions sentenceActions{[this] { CteniSlovniku(); },
+                                           [this] {
+                                               close();
+                                           }};
+    m_sentenceEntry = std::make_unique<SentenceEntry>(m_state, *m_controls.memoBox, m_log,
+                                                      m_services.sounds, m_services.programFolder,
+                                                      m_errorGuard, std::move(sentenceActions));
 }
 
 void TwndHlavni::connectMenuItem(QAction* item, void (TwndHlavni::*handler)()) {
@@ -204,14 +209,21 @@ void TwndHlavni::OpenLoginDialog() {
     if (m_services.openLoginDialog) {
         m_services.openLoginDialog(
             LoginContext{secondaryWindowContext(), [this](const std::string& cp1250User) {
-                             logIn(cp1250User);
+                             return logIn(cp1250User);
                          }});
     }
 }
 
-void TwndHlavni::logIn(const std::string& cp1250User) {
+// A user whose folder cannot be made (a name longer than the file system
+// allows, a profile folder that may not be written) has no session: nothing
+// starts and the main window stays as it was.
+int TwndHlavni::logIn(const std::string& cp1250User) {
+    if (const int errorCode = makeFolder(userFolderOf(cp1250User)); errorCode != 0) {
+        return errorCode;
+    }
     m_currentUser = cp1250User;
     NacteniINI();
+    return 0;
 }
 
 void TwndHlavni::AppOnException(const std::exception& error) {
@@ -235,25 +247,35 @@ void TwndHlavni::CteniSlovniku() {
         return;
     }
     AppendMemoLine(reply.text + "\n");
-    m_log.writeLine(log_lines::computerLine(reply.text));
+    writeSessionLine(m_log, log_lines::computerLine(reply.text));
+}
+
+std::string TwndHlavni::userFolderOf(const std::string& cp1250User) const {
+    const ProfileStore store(m_services.programFolder.toStdString());
+    return store.userFolder(cp1250User).value_or(store.profileFolder());
 }
 
 std::string TwndHlavni::userFolder() const {
-    const ProfileStore store(m_services.programFolder.toStdString());
-    return store.userFolder(m_currentUser).value_or(store.profileFolder());
+    return userFolderOf(m_currentUser);
 }
 
 // A user whose settings file has gone missing starts with a new user's
-// values, so the session has its log like any other.
+// values, so the session has its log like any other. Where the file cannot
+// be written, the session still starts with those values; the end of the
+// session reports the file when it cannot write it either. The stored window
+// position is taken as far as it keeps the window on a screen.
 void TwndHlavni::NacteniINI() {
     setEnabled(true);
     const std::string settingsPath = userFolder() + "/" + kSettingsFileName;
     if (!QFileInfo::exists(QString::fromStdString(settingsPath))) {
-        ProfileStore(m_services.programFolder.toStdString()).createUserFolder(m_currentUser);
-        writeNewUserSettingsFile(settingsPath);
+        try {
+            writeNewUserSettingsFile(settingsPath);
+        } catch (const EInOutError&) {
+        }
     }
     const StoredSettings stored = readUserSettings(IniFile(settingsPath));
-    move(stored.window.LevaPozice, stored.window.HorniPozice);
+    move(screen_placement::placeOnScreens(
+        QPoint(stored.window.LevaPozice, stored.window.HorniPozice), frameGeometry().size()));
     m_userSettings = stored.settings;
     m_companions->userSettingsLoaded();
     if (!m_userSettings.PrehratPoSpusteni) {

@@ -77,7 +77,9 @@ private:
     void seedRandomGenerator();
     void endProgram();
     void OpenLoginDialog();
-    void logIn(const std::string& cp1250User);
+    // Starts the user's session; 0, or the file error code of the user's
+    // folder that cannot be made, and then no session has started.
+    int logIn(const std::string& cp1250User);
 
     void AppOnException(const std::exception& error);
     void AppendMemoLine(const std::string& cp1250Text);
@@ -91,6 +93,7 @@ private:
     void NacteniINI();
     // Writes the window's position and every setting to the user's file.
     void SaveUserSettings();
+    std::string userFolderOf(const std::string& cp1250User) const;
     std::string userFolder() const;
     void openConversationLog();
     void writeSessionHeader();

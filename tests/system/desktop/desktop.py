@@ -12,6 +12,7 @@ import subprocess
 import time
 
 STEP_SECONDS = 20
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 OPENBOX_SYSTEM_CONFIGURATION = "/etc/xdg/openbox/rc.xml"
 TOOLS = ("Xvfb", "openbox", "xdotool", "xmodmap", "xprop", "xwininfo", "import")
 
@@ -69,7 +70,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-             "-screen", "0", "1024x768x24"],
+             "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(server)
@@ -176,6 +177,13 @@ class Desktop:
 
     def has_popup_menu(self, pid):
         return any(popup for _, popup in self._visible_of(pid))
+
+    def geometry(self, window):
+        """Left, top, width and height of the window's client area on the screen."""
+        info = self.run("xwininfo", "-id", window)
+        fields = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return tuple(int(re.search(rf"^\s*{field}:\s+(-?\d+)", info, re.M).group(1))
+                     for field in fields)
 
     def is_visible(self, window):
         return "IsViewable" in self.run("xwininfo", "-id", window)

@@ -3,7 +3,9 @@ an installation made with `cmake --install`, the program started as a user
 starts it, and readers for its code page 1250, CR LF text files.
 """
 
+import grp
 import os
+import pwd
 import shutil
 import subprocess
 
@@ -25,6 +27,7 @@ NEW_USER_TITLE = "Nový uživatel"
 SETTINGS_TITLE = "Nastavení"
 LOG_VIEWER_TITLE = "Zobrazení záznamu rozhovorů"
 MISSING_LIBRARY_TITLE = "Chybí knihovna"
+FILE_ERROR_TITLE = "Chyba"
 QT_OPEN_DIALOG_TITLE = "Otevřít"  # Qt's own file dialog, in Czech
 
 
@@ -33,24 +36,35 @@ def user_title(name):
 
 
 class Installation:
-    """One installation folder with a private runtime folder and home."""
+    """One installation folder with a private runtime folder and home. With a
+    `user` the program runs as that user, who owns the runtime folder and the
+    home but nothing of the installation: an installation that is read-only
+    for its user."""
 
-    def __init__(self, folder, display):
+    def __init__(self, folder, display, user=None):
         self.folder = folder
         self.prefix = os.path.join(folder, "Tarabus program")
         self.runtime = os.path.join(folder, "runtime")
         self.home = os.path.join(folder, "home")
         self.display = display
+        self.user = user
         os.makedirs(self.runtime, mode=0o700)
         os.makedirs(self.home)
+        if user is not None:
+            for own in (self.runtime, self.home):
+                shutil.chown(own, user, user_group(user))
 
     def install(self, cmake, build_dir):
         subprocess.run([cmake, "--install", build_dir, "--prefix", self.prefix], check=True,
                        stdout=subprocess.DEVNULL, timeout=120)
 
+    def copy_program_of(self, other):
+        """This installation as a copy of `other` without its profiles."""
+        shutil.copytree(other.prefix, self.prefix, ignore=shutil.ignore_patterns("profily"))
+
     def copy_without(self, other, file_name):
         """This installation as a copy of `other`, without its profiles and `file_name`."""
-        shutil.copytree(other.prefix, self.prefix, ignore=shutil.ignore_patterns("profily"))
+        self.copy_program_of(other)
         os.remove(self.path(file_name))
 
     def environment(self):
@@ -63,8 +77,10 @@ class Installation:
         return environment
 
     def start(self):
+        as_user = {} if self.user is None else {
+            "user": self.user, "group": user_group(self.user), "extra_groups": []}
         return subprocess.Popen([self.path("tarabus")], env=self.environment(),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **as_user)
 
     def run_to_end(self):
         """Starts the program and waits for its end; returns the exit code."""
@@ -84,6 +100,10 @@ class Installation:
             return None
         with open(path, "rb") as file:
             return file.read()
+
+
+def user_group(user):
+    return grp.getgrgid(pwd.getpwnam(user).pw_gid).gr_name
 
 
 def text_lines(data, what):

@@ -5,11 +5,12 @@ import os
 import re
 import time
 
-from desktop import STEP_SECONDS, wait_until
-from installation import (LOG_VIEWER_OK_BUTTON, LOG_VIEWER_TITLE, LOGIN_TITLE, MAIN_TITLE,
-                          MEMO_FIRST_LINE, MISSING_LIBRARY_TITLE, OPEN_MUSIC_BUTTON,
-                          QT_OPEN_DIALOG_TITLE, SETTINGS_CANCEL_BUTTON, SETTINGS_TITLE,
-                          Installation, ini_entries, text_lines)
+from desktop import SCREEN_HEIGHT, SCREEN_WIDTH, STEP_SECONDS, wait_until
+from installation import (FILE_ERROR_TITLE, LOG_VIEWER_OK_BUTTON, LOG_VIEWER_TITLE, LOGIN_BUTTON,
+                          LOGIN_LIST_ROW, LOGIN_TITLE, MAIN_TITLE, MEMO_FIRST_LINE,
+                          MISSING_LIBRARY_TITLE, OPEN_MUSIC_BUTTON, QT_OPEN_DIALOG_TITLE,
+                          SETTINGS_CANCEL_BUTTON, SETTINGS_TITLE, Installation, ini_entries,
+                          text_lines, user_title)
 from running_program import HEADER_START, RunningProgram
 
 FIRST_USER = "Petr"
@@ -242,8 +243,80 @@ def missing_library(desktop, installation):
     assert not os.path.exists(copy.path("ErrorLog.txt")), "ErrorLog.txt was written"
 
 
+def window_off_the_screen(desktop, installation):
+    """A position stored for a screen that is no longer there: the main window
+    opens wholly on the screen at the login, and the end of the session
+    stores the position it opened at."""
+    copy = Installation(os.path.join(os.path.dirname(installation.folder), "off-screen"),
+                        installation.display)
+    copy.copy_program_of(installation)
+    os.makedirs(copy.path("profily", FIRST_USER))
+    with open(copy.path("profily", "profily.txt"), "wb") as profiles:
+        profiles.write(FIRST_USER.encode("cp1250") + b"\r\n")
+    settings = NEW_USER_SETTINGS
+    for key, value in [("LevaPozice", "3000"), ("HorniPozice", "-2000"),
+                       ("InfoODelceRozhovoru", "0"), ("PsaniVtipuPriStartu", "0")]:
+        settings = with_setting(settings, key, value)
+    write_settings(copy, FIRST_USER, settings)
+    with RunningProgram(desktop, copy) as program:
+        program.wait_for_main_window()
+        program.log_in(program.wait_for_login_dialog(), 0, FIRST_USER)
+        left, top, width, height = desktop.geometry(program.main)
+        desktop.screenshot("off-screen-position")
+        assert 0 <= left and 0 <= top and left + width <= SCREEN_WIDTH \
+            and top + height <= SCREEN_HEIGHT, \
+            f"the main window at {left}, {top} ({width} x {height}) is not wholly on the screen"
+        desktop.key(program.main, "Escape")
+        code = program.wait_for_end()
+        assert code == 0, f"Escape ended the program with {code}"
+    stored = {key: int(value) for section, key, value in settings_of(copy, FIRST_USER)
+              if section == "OknoAplikace"}
+    assert 0 <= stored["LevaPozice"] <= left and 0 <= stored["HorniPozice"] <= top, \
+        f"stored position {stored}, the window's client area at {left}, {top}"
+
+
+def read_only_installation(desktop, installation):
+    """An installation that its user may read but not write, with a user who
+    has logged in before: the log that cannot be opened is reported once, the
+    joke at the start and the sentences go on without it, and "konec" ends
+    the program after the one report of the settings that cannot be saved.
+    No file changes."""
+    if os.geteuid() != 0:
+        print("  (not run: only root can start the program as another user)")
+        return
+    folder = os.path.dirname(installation.folder)
+    os.chmod(folder, 0o755)  # the other user reaches the installation
+    copy = Installation(os.path.join(folder, "read-only"), installation.display, "nobody")
+    copy.copy_program_of(installation)
+    os.makedirs(copy.path("profily", FIRST_USER))
+    with open(copy.path("profily", "profily.txt"), "wb") as profiles:
+        profiles.write(FIRST_USER.encode("cp1250") + b"\r\n")
+    write_settings(copy, FIRST_USER, with_setting(NEW_USER_SETTINGS, "InfoODelceRozhovoru", "0"))
+    files_before = snapshot(copy)
+    with RunningProgram(desktop, copy) as program:
+        program.wait_for_main_window()
+        login = program.wait_for_login_dialog()
+        x, y = LOGIN_LIST_ROW
+        desktop.click(login, x, y)
+        desktop.click(login, *LOGIN_BUTTON)
+        program.close_message_box(FILE_ERROR_TITLE)
+        desktop.wait_window_gone(program.pid, login)
+        wait_until(lambda: desktop.window_named(program.pid, user_title(FIRST_USER)),
+                   "the session to start")
+        # An error box after any of these keys would take the next ones.
+        for sentence in ("ahoj", "konec"):
+            desktop.type(program.main, sentence)
+            desktop.key(program.main, "Return")
+        program.close_message_box(MAIN_TITLE)
+        code = program.wait_for_end()
+        assert code == 0, f"\"konec\" ended the program with {code}"
+    assert snapshot(copy) == files_before, "files of the read-only installation changed"
+
+
 SCENARIOS = [
     ("a session of two users from an empty installation", session_of_two_users),
     ("a second start raises the running copy", second_start),
     ("a program folder without mpegdll.dll", missing_library),
+    ("a window position off the screen", window_off_the_screen),
+    ("a read-only installation", read_only_installation),
 ]

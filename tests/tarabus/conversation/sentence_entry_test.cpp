@@ -234,15 +234,36 @@ private slots:
         QCOMPARE(h->window().state().IdleSeconds, 0);
     }
 
-    void withoutAnOpenLogTheSentenceStaysOnItsLine() {
+    // A log that could not be opened was reported then; the conversation goes
+    // on without it, and "konec" still ends it.
+    void withoutAnOpenLogTheConversationGoesOnUnlogged() {
         h->window().conversationLog().close();
+        h->type(QStringLiteral("ahoj"));
+        h->pressEnter();
+        QCOMPARE(h->memoLines().size(), 3);
+        QCOMPARE(h->memoLines()[0], QStringLiteral("ahoj"));
+        h->type(QStringLiteral("Konec"));
+        h->pressEnter();
+        QVERIFY(h->boxes.shown.empty());
+        QVERIFY(!h->window().isVisible());
+        QVERIFY(h->logLines().isEmpty());
+    }
+
+    // A write that fails is reported each time; the sentence stays on its
+    // line, but "konec" closes the window all the same.
+    void aLogThatCannotBeWrittenIsReportedAndKonecStillCloses() {
+        QCOMPARE(h->window().conversationLog().open("/dev/full"), 0);
         h->type(QStringLiteral("ahoj"));
         h->pressEnter();
         QCOMPARE(h->memoLines(), QStringList{QStringLiteral("ahoj")});
         QCOMPARE(bytes(h->window().state().Sentence), cp("ahoj"));
         QCOMPARE(h->boxes.shown.size(), std::size_t{1}); // the unexpected-error box
-        h->type(QStringLiteral("!"));
-        QCOMPARE(bytes(h->window().state().Sentence), cp("ahoj!"));
+        QVERIFY(h->window().isVisible());
+        h->type(QStringLiteral("\b\b\b\bkonec"));
+        h->pressEnter();
+        QCOMPARE(h->boxes.shown.size(), std::size_t{2});
+        QVERIFY(!h->window().isVisible());
+        QVERIFY(h->installation.read(QStringLiteral("ErrorLog.txt")).contains("EInOutError"));
     }
 };
 

@@ -5,6 +5,8 @@
 #include "tarabus/login/twnd_prihlaseni.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,6 +178,82 @@ private slots:
         QCOMPARE(list()->count(), 2);
         QCOMPARE(list()->item(1)->text(), QStringLiteral("Čeněk"));
         QCOMPARE(list()->currentRow(), 0);
+    }
+
+    // A list line of a million characters: the list shows its beginning, and
+    // the login and the deletion take the whole name. Such a name cannot
+    // name a folder, so its login gets the message of a log that cannot be
+    // opened.
+    void aVeryLongNameIsShownShortAndKeptWhole() {
+        const std::string longName(1'000'000, 'x');
+        writeUsers(("Anna\n" + longName + "\n").c_str());
+        start();
+        const QString shown = list()->item(1)->text();
+        QVERIFY(shown.size() <= 301);
+        QVERIFY(shown.startsWith(QStringLiteral("xxxxxxxxxx")));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(!dialog()->grab().isNull());
+        list()->setCurrentRow(1);
+        click(dialog(), "btnPrihlasit");
+        QCOMPARE(h->boxes.shown.back().text, QStringLiteral("Neplatné jméno souboru zapisy.txt !"));
+        QVERIFY(dialog()->isVisible());
+        list()->setCurrentRow(0);
+        click(dialog(), "btnSmazat");
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")),
+                 QByteArray::fromStdString(longName + "\r\n"));
+    }
+
+    // A name pasted into the edit: 127 "ř" (254 bytes in UTF-8) make a user,
+    // 128 (256 bytes, one more than a folder name holds) are refused before
+    // anything is written.
+    void theLongestNameIsWhatAFolderNameHolds_data() {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("127") << 127 << true;
+        QTest::newRow("128") << 128 << false;
+    }
+    void theLongestNameIsWhatAFolderNameHolds() {
+        QFETCH(int, letters);
+        QFETCH(bool, created);
+        const QString name(letters, QChar(0x0159));
+        start();
+        click(dialog(), "btnNovy");
+        auto* edit = newUserDialog()->findChild<QLineEdit*>(QStringLiteral("editJmeno"));
+        QApplication::clipboard()->setText(name);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QStringList profileFiles = QDir(h->installation.path(QStringLiteral("profily")))
+                                             .entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        if (created) {
+            QVERIFY(h->boxes.shown.empty());
+            QCOMPARE(profileFile(QStringLiteral("profily.txt")),
+                     QByteArray(letters, '\xF8') + "\r\n");
+            QVERIFY(QFileInfo::exists(
+                h->installation.path(QStringLiteral("profily/%1/tarabus.ini").arg(name))));
+            QCOMPARE(list()->item(0)->text(), name);
+        } else {
+            QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+            QCOMPARE(h->boxes.shown[0].text,
+                     QStringLiteral("Jméno uživatele je příliš dlouhé !!!"));
+            QCOMPARE(h->boxes.shown[0].caption, kNameError);
+            QVERIFY(newUserDialog()->isVisible());
+            QVERIFY(profileFiles.isEmpty());
+            QCOMPARE(list()->count(), 0);
+        }
+    }
+
+    // A file where the new user's folder would go: nothing is listed, and the
+    // dialog stays open.
+    void aUserWhoseFolderCannotBeMadeIsNotListed() {
+        writeUsers("Anna\n");
+        h->installation.writeCp1250(QStringLiteral("profily/Eva"), "not a folder\n");
+        start();
+        createUser(QStringLiteral("Eva"));
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")), QByteArray("Anna\r\n"));
+        QCOMPARE(list()->count(), 1);
+        QVERIFY(newUserDialog()->isVisible());
+        QVERIFY(h->installation.read(QStringLiteral("ErrorLog.txt")).contains("EInOutError"));
     }
 
     void charactersOutsideTheCodePageCannotBeTyped() {

@@ -6,6 +6,7 @@
 #include "tests/tarabus/main_window/session_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -120,6 +121,36 @@ private slots:
         QVERIFY(h->installation.read(QStringLiteral("ErrorLog.txt")).contains("EInOutError"));
         QVERIFY(
             h->userLog(QStringLiteral("Eva")).last().startsWith(QStringLiteral("Doba rozhovoru:")));
+    }
+
+    // A log whose writes fail and a settings file that cannot be written:
+    // each way to close still closes, and each failed write is reported once.
+    void closingNeedsNoFileToBeWritten_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("Escape") << QStringLiteral("Escape") << 2;
+        QTest::newRow("&Konec") << QStringLiteral("Konec") << 2;
+        QTest::newRow("konec") << QStringLiteral("konec") << 3; // its own line as well
+    }
+    void closingNeedsNoFileToBeWritten() {
+        QFETCH(QString, how);
+        QFETCH(int, reports);
+        h->addUser(QStringLiteral("Eva"), kQuiet + "InfoODelceRozhovoru=0\n");
+        h->start();
+        h->logIn();
+        QCOMPARE(h->window().conversationLog().open("/dev/full"), 0);
+        h->installation.remove(QStringLiteral("profily/Eva/tarabus.ini"));
+        QDir(h->installation.folder()).mkpath(QStringLiteral("profily/Eva/tarabus.ini"));
+        if (how == QStringLiteral("Escape")) {
+            QTest::keyClick(&h->memo(), Qt::Key_Escape);
+        } else if (how == QStringLiteral("Konec")) {
+            trigger("Konec");
+        } else {
+            h->type(how);
+            h->pressEnter();
+        }
+        QVERIFY(!h->window().isVisible());
+        QCOMPARE(h->boxes.shown.size(), std::size_t(reports));
     }
 
     void theViewerShowsTheLogAndHandsItBack() {
