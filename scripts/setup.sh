@@ -11,7 +11,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   # libraries
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   libmpg123-dev mpg123 libcurl4-openssl-dev libsimdjson-dev
   # Qt's own dialogs and buttons in Czech
   qt6-translations-l10n

@@ -1,6 +1,6 @@
 #include "tarabus/log_viewer/log_view.h"
 
-#include "accessible_role/accessible_role.h"
+#include "tarabus/log_viewer/log_view_accessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,10 +16,8 @@ constexpr int kTextMargin = 3;
 
 } // namespace
 
-// A screen reader takes the view for the list of lines it is; its name and
-// description are the viewer's.
 LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
-    accessible_role::registerRole(metaObject()->className(), QAccessible::List);
+    LogViewAccessible::install();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,6 +71,14 @@ int LogView::rowAt(const QPoint& point) const {
     return row < m_lines.rowCount() ? row : -1;
 }
 
+int LogView::firstShownRow() const {
+    return verticalScrollBar()->value();
+}
+
+int LogView::lastShownRow() const {
+    return std::min(m_lines.rowCount() - 1, firstShownRow() + rowsPerPage());
+}
+
 QRect LogView::rowRect(int row) const {
     return QRect(0, (row - verticalScrollBar()->value()) * rowHeight(), viewport()->width(),
                  rowHeight());
@@ -80,10 +86,8 @@ QRect LogView::rowRect(int row) const {
 
 void LogView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    const int first = verticalScrollBar()->value();
-    const int last = std::min(m_lines.rowCount() - 1, first + rowsPerPage());
     const int x = kTextMargin - horizontalScrollBar()->value();
-    for (int row = first; row <= last; ++row) {
+    for (int row = firstShownRow(); row <= lastShownRow(); ++row) {
         const QRect rect = rowRect(row);
         const bool selected = m_selection.contains(row);
         if (selected) {
@@ -147,6 +151,7 @@ void LogView::moveCurrentTo(int row, Qt::KeyboardModifiers modifiers) {
                                     : m_selection.selectOnly(m_current);
     makeVisible(m_current);
     viewport()->update();
+    LogViewAccessible::announceCurrentRow(*this);
 }
 
 void LogView::makeVisible(int row) {
@@ -172,6 +177,7 @@ void LogView::mousePressEvent(QMouseEvent* event) {
         m_selection.selectOnly(row);
     }
     viewport()->update();
+    LogViewAccessible::announceCurrentRow(*this);
 }
 
 void LogView::mouseMoveEvent(QMouseEvent* event) {

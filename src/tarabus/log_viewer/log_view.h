@@ -20,6 +20,11 @@ public:
     void showFile(const QString& path);
     const LogFileLines& lines() const { return m_lines; }
     const RowSelection& selection() const { return m_selection; }
+    // The row under the keyboard cursor.
+    int currentRow() const { return m_current; }
+    // The rows on screen, whole or in part; none (last < first) for an empty log.
+    int firstShownRow() const;
+    int lastShownRow() const;
     // The row at a point of the viewport; -1 below the last row.
     int rowAt(const QPoint& point) const;
     QRect rowRect(int row) const;

@@ -72,3 +72,21 @@ def problems(window):
     visit(window, [], 0, False)
     return found
 
+
+
+def items_of_list(window, name):
+    """The (role name, name) of each child of the list named `name` in `window`,
+    or None when the window shows no such list."""
+    def find(accessible):
+        if accessible.getRole() == pyatspi.ROLE_LIST and accessible.name == name:
+            return accessible
+        for _, child in _children(accessible):
+            found = find(child)
+            if found is not None:
+                return found
+        return None
+
+    shown = find(window)
+    if shown is None:
+        return None
+    return [(child.getRoleName(), child.name) for _, child in _children(shown)]

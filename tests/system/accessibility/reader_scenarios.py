@@ -13,6 +13,7 @@ from scenarios import NEW_USER_SETTINGS, with_setting, write_settings
 USER = "Eva"
 WAKE_UP_SECONDS = 3
 ABOUT_TITLE = "O programu"
+LOG_LIST_NAME = "Záznam rozhovorů"
 # The companion programs: file in pluginy/, window title, command-line arguments.
 COMPANIONS = [
     ("felgrin.exe", "Poslání chyb", lambda installation: [installation.prefix + "/"]),
@@ -148,9 +149,16 @@ class TarabusSession:
         self.program.open_menu_item("r", "z")
         viewer = self.program.wait_for(LOG_VIEWER_TITLE)
         found = tree_problems(self.reader, self.program.pid, LOG_VIEWER_TITLE)
+        items = accessible_tree.items_of_list(
+            self.reader.wait_for_window(self.program.pid, LOG_VIEWER_TITLE), LOG_LIST_NAME)
         self.desktop.key(viewer, "Return")
         self.desktop.wait_window_gone(self.program.pid, viewer)
         assert_no_problems(found, LOG_VIEWER_TITLE)
+        assert items, f"the list \"{LOG_LIST_NAME}\" shows no lines: {items}"
+        assert all(role == "list item" for role, _ in items), \
+            f"the lines of \"{LOG_LIST_NAME}\" are not list items: {items}"
+        assert any("ahoj" in name for _, name in items), \
+            f"the lines of \"{LOG_LIST_NAME}\" do not name what was said: {items}"
 
     def about_box(self, _):
         self.program.open_menu_item("o", "p")
