@@ -2,6 +2,7 @@
 // combination of the two settings that steer matching. The reply never holds
 // a line break, and the engine never crashes or reads out of bounds.
 #include "core/reply_engine.h"
+#include "reply_case.h"
 #include "scratch_folder.h"
 
 #include <cstdint>
@@ -22,20 +23,15 @@ const std::string& dictionaryPath() {
 
 // Input: one byte of settings, the sentence up to the first LF, then the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    const auto replyCase = tarabus::fuzzing::readReplyCase(data, size);
+    if (!replyCase) {
         return 0;
     }
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const auto lineEnd = input.find('\n');
-    const std::string sentence(input.substr(0, lineEnd));
-    const std::string_view file =
-        lineEnd == std::string_view::npos ? "" : input.substr(lineEnd + 1);
+    const auto& [settings, sentence, file] = *replyCase;
     {
         std::ofstream out(dictionaryPath(), std::ios::binary | std::ios::trunc);
         out.write(file.data(), static_cast<std::streamsize>(file.size()));
     }
-    static const char* genders[] = {"muz", "zena", "Muz"};
-    const tarabus::ReplySettings settings{genders[data[0] % 3], (data[0] & 4) != 0};
 
     tarabus::RandomGenerator random(data[0]);
     tarabus::ReplyEngine engine(dictionaryPath(), random);

@@ -7,6 +7,7 @@
 #include "core/reply_engine.h"
 #include "core/text_encoding.h"
 #include "reference_reply.h"
+#include "reply_case.h"
 #include "scratch_folder.h"
 
 #include <cstdint>
@@ -78,16 +79,11 @@ std::string withLf(std::string_view text) {
 // Input: one byte of settings and seed, the sentence up to the first LF, then
 // the dictionary.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    const auto replyCase = tarabus::fuzzing::readReplyCase(data, size);
+    if (!replyCase) {
         return 0;
     }
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const auto lineEnd = input.find('\n');
-    const std::string sentence(input.substr(0, lineEnd));
-    const std::string_view file =
-        lineEnd == std::string_view::npos ? "" : input.substr(lineEnd + 1);
-    static const char* genders[] = {"muz", "zena", "Muz"};
-    const ReplySettings settings{genders[data[0] % 3], (data[0] & 4) != 0};
+    const auto& [settings, sentence, file] = *replyCase;
     const std::string bom = "\xEF\xBB\xBF";
 
     if (detectTextEncoding(file) == TextEncoding::Cp1250) {
