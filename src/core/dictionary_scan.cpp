@@ -1,6 +1,9 @@
 #include "core/dictionary_scan.h"
 
+#include "core/alternative_skip.h"
 #include "core/byte_search.h"
+
+#include <array>
 
 namespace tarabus {
 namespace {
@@ -84,20 +87,77 @@ template <TextEncoding Encoding> bool lineEndsBetween(const char* from, const ch
            Lines<Encoding>::lineEnd(from, to) != to;
 }
 
+// The bytes an alternative that may match can begin with.
+template <TextEncoding Encoding>
+std::array<bool, 256> firstBytes(const AlternativeMatcher& matcher) {
+    std::array<bool, 256> mayBegin{};
+    for (int byte = 0; byte < 256; ++byte) {
+        mayBegin[byte] = Lines<Encoding>::mayBegin(matcher, static_cast<char>(byte));
+    }
+    return mayBegin;
+}
+
+// Moves from marker to marker, and past alternatives ruled out by their first
+// byte, one marker after another.
+template <TextEncoding Encoding, typename MarkerCursor> class MarkerByMarker {
+public:
+    MarkerByMarker(const AlternativeMatcher&, const char* end) : m_markers(end), m_end(end) {}
+
+    // The first marker from `p` on.
+    const char* next(const char* p) { return m_markers.next(p); }
+
+    // The next marker that begins an alternative: an "&", or a "#" after a
+    // line end; one inside the ruled-out alternative is ignored.
+    const char* afterRuledOut(const char* marker, Utf8Validation*) {
+        const char* alternative = marker + 1;
+        const char* next = m_markers.next(alternative + 1);
+        while (!atEnd(next, m_end) && *next == '#' &&
+               !lineEndsBetween<Encoding>(alternative + 1, next)) {
+            next = m_markers.next(next + 1);
+        }
+        return next;
+    }
+
+private:
+    MarkerCursor m_markers;
+    const char* m_end;
+};
+
+#if defined(__x86_64__)
+// The same sixty-four bytes at a time, skipping all the ruled-out
+// alternatives up to the next one that may match.
+template <TextEncoding Encoding> class MarkerBySkip {
+public:
+    MarkerBySkip(const AlternativeMatcher& matcher, const char* end)
+        : m_markers(end), m_skip(firstBytes<Encoding>(matcher), end) {}
+
+    [[gnu::target("avx2")]] const char* next(const char* p) { return m_markers.next(p); }
+
+    [[gnu::target("avx2")]] const char* afterRuledOut(const char* marker,
+                                                      Utf8Validation* validation) {
+        return m_skip.next(marker, validation);
+    }
+
+private:
+    byte_search::WideCursor<'#', '&', kEndOfFile> m_markers;
+    alternative_skip::Skip<Encoding == TextEncoding::Utf8> m_skip;
+};
+#endif
+
 // Each "#" or "&" outside a pattern alternative begins one; an alternative
 // takes at least the byte after its marker and ends at an "&", which begins
 // the next one, or before a line end or the end of the file; a "#" inside it
 // is ignored. Between alternatives only the markers matter, so the reading
 // jumps from one to the next, and an alternative whose first byte already
 // rules it out is not read at all.
-template <TextEncoding Encoding, typename MarkerCursor>
+template <TextEncoding Encoding, typename Markers>
 [[gnu::always_inline]] inline std::size_t
 findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
     using L = Lines<Encoding>;
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     std::string converted;
-    MarkerCursor markers(end);
+    Markers markers(matcher, end);
     const char* marker = markers.next(begin);
     while (!atEnd(marker, end)) {
         if (validation != nullptr && !validation->checkThrough(marker)) {
@@ -108,11 +168,7 @@ findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* v
             return std::string_view::npos; // an empty alternative that would end the file
         }
         if (!L::mayBegin(matcher, *alternative)) {
-            marker = markers.next(alternative + 1);
-            while (!atEnd(marker, end) && *marker == '#' &&
-                   !lineEndsBetween<Encoding>(alternative + 1, marker)) {
-                marker = markers.next(marker + 1);
-            }
+            marker = markers.afterRuledOut(marker, validation);
             continue;
         }
         const char* alternativeEnd =
@@ -158,16 +214,16 @@ std::string readAnswerLine(std::string_view bytes, std::size_t from, int answer)
 template <TextEncoding Encoding>
 std::size_t findMatchNarrow(std::string_view bytes, AlternativeMatcher& matcher,
                             Utf8Validation* validation) {
-    return findMatch<Encoding, byte_search::NarrowCursor<'#', '&', kEndOfFile>>(bytes, matcher,
-                                                                                validation);
+    return findMatch<Encoding,
+                     MarkerByMarker<Encoding, byte_search::NarrowCursor<'#', '&', kEndOfFile>>>(
+        bytes, matcher, validation);
 }
 
 #if defined(__x86_64__)
 template <TextEncoding Encoding>
 [[gnu::target("avx2")]] std::size_t
 findMatchWide(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
-    return findMatch<Encoding, byte_search::WideCursor<'#', '&', kEndOfFile>>(bytes, matcher,
-                                                                              validation);
+    return findMatch<Encoding, MarkerBySkip<Encoding>>(bytes, matcher, validation);
 }
 #endif
 

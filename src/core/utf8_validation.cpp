@@ -6,7 +6,7 @@
 #include <simdjson.h>
 
 #if defined(__x86_64__)
-#include <immintrin.h>
+#include "core/utf8_two_byte_check.h"
 #endif
 
 namespace tarabus {
@@ -14,70 +14,34 @@ namespace {
 
 // Small enough to stay in the cache between checking and reading; most files
 // that are not UTF-8 show it within their first piece.
-constexpr std::size_t kValidationPiece = 64 * 1024;
+constexpr std::size_t kValidationPiece = 16 * 1024;
 
 bool isContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+bool isLeadOfTwo(char byte) {
+    return static_cast<unsigned char>(byte) >= 0xC2 && static_cast<unsigned char>(byte) <= 0xDF;
+}
+
 #if defined(__x86_64__)
-// Czech text in UTF-8 is ASCII and characters of two bytes but for a rare
-// quotation mark or dash. Such text is checked here sixty-four bytes at a
-// time: it is well-formed when each continuation byte follows a lead byte of
-// two (C2..DF) and each such lead is followed by one. A block that holds any
-// other byte from 128 up, with the characters it cuts, goes to the general
-// validator.
-struct ByteKinds {
-    std::uint64_t high;          // 80..FF
-    std::uint64_t continuations; // 80..BF
-    std::uint64_t leadsOfTwo;    // C2..DF
-};
-
-[[gnu::target("avx2")]] inline std::uint64_t bitsOf(__m256i mask, int shift) {
-    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))} << shift;
-}
-
-[[gnu::target("avx2")]] inline void addKindsOf32(const char* p, int shift, ByteKinds& kinds) {
-    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    // Signed comparisons: the bytes from 128 up are the negative ones.
-    const __m256i continuations =
-        _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xC0)), block);
-    const __m256i leads =
-        _mm256_and_si256(_mm256_cmpgt_epi8(block, _mm256_set1_epi8(static_cast<char>(0xC1))),
-                         _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xE0)), block));
-    kinds.high |= bitsOf(block, shift);
-    kinds.continuations |= bitsOf(continuations, shift);
-    kinds.leadsOfTwo |= bitsOf(leads, shift);
-}
-
+// A piece that the fast check fails goes whole to the general validator.
 [[gnu::target("avx2")]] bool isWellFormedUtf8Wide(std::string_view bytes) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    std::uint64_t leadBefore = 0; // the block before ended with a lead of two
-    while (end - p >= 64) {
-        ByteKinds kinds{};
-        addKindsOf32(p, 0, kinds);
-        addKindsOf32(p + 32, 32, kinds);
-        if ((kinds.high & ~(kinds.continuations | kinds.leadsOfTwo)) != 0) {
-            const char* from = p - leadBefore;
-            const char* to = p + 64;
-            for (int i = 0; i < 3 && to < end && isContinuation(*to); ++i) {
-                ++to;
-            }
-            if (!simdjson::validate_utf8(from, static_cast<std::size_t>(to - from))) {
-                return false;
-            }
-            p = to;
-            leadBefore = 0;
-            continue;
-        }
-        if (kinds.continuations != ((kinds.leadsOfTwo << 1) | leadBefore)) {
-            return false;
-        }
-        leadBefore = kinds.leadsOfTwo >> 63;
-        p += 64;
+    if (p == end || isContinuation(*p)) {
+        return simdjson::validate_utf8(p, bytes.size());
     }
-    return simdjson::validate_utf8(p - leadBefore, static_cast<std::size_t>(end - p) + leadBefore);
+    utf8_two_byte_check::Findings findings;
+    for (; end - p > 32; p += 32) {
+        findings.add(p);
+    }
+    if (!findings.wellFormed()) {
+        return simdjson::validate_utf8(bytes.data(), bytes.size());
+    }
+    // The character the blocks end in, if they cut it, and the rest.
+    const char* rest = p != bytes.data() && isLeadOfTwo(p[-1]) ? p - 1 : p;
+    return simdjson::validate_utf8(rest, static_cast<std::size_t>(end - rest));
 }
 #endif
 

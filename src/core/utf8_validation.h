@@ -20,6 +20,17 @@ public:
     }
     bool checkAll() { return checkThrough(m_end); }
 
+    // Where the bytes checked so far end; a character begins there.
+    const char* checkedTo() const { return m_checkedTo; }
+
+    // A reader checked the bytes from checkedTo() or before up to `to` by
+    // itself and found them well-formed; a character begins at `to`.
+    void checkedByReader(const char* to) {
+        if (to > m_checkedTo) {
+            m_checkedTo = to;
+        }
+    }
+
 private:
     bool checkPiecesThrough(const char* position);
 

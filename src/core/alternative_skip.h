@@ -1,0 +1,147 @@
+#pragma once
+
+#if defined(__x86_64__)
+
+#include "core/byte_set.h"
+#include "core/utf8_check_along.h"
+#include "core/utf8_validation.h"
+
+#include <array>
+#include <cstdint>
+#include <immintrin.h>
+
+// Most alternatives of a dictionary are ruled out by their first byte alone.
+// Reading from one such alternative to the next one by one costs a few
+// branches each; this skip looks at sixty-four bytes at a time instead and
+// stops only where the reading has something to do: at a marker whose
+// alternative may begin a match, or at Ctrl+Z.
+//
+// Which markers begin an alternative: an "&" always, a "#" only outside an
+// alternative, that is when a line has ended since the marker before it. That
+// rule looks no further back than the marker before, as long as every
+// alternative passed is ruled out by its first byte: that byte is a letter or
+// a space, so no marker and no line end comes right after a marker.
+namespace tarabus::alternative_skip {
+
+// Skips through code page 1250 text, or through UTF-8 text, with LF line
+// ends, which it checks for well-formed UTF-8 along the way where the
+// validation has not checked it yet.
+template <bool Utf8Text> class Skip {
+public:
+    // `mayBegin`: the bytes an alternative that may match can begin with.
+    Skip(const std::array<bool, 256>& mayBegin, const char* end)
+        : m_mayBegin(mayBegin), m_end(end) {}
+
+    // From a marker whose alternative its first byte rules out: the next
+    // marker that begins an alternative that may match, a Ctrl+Z, or end.
+    // With a validation, end as well when the text turns out not to be
+    // well-formed UTF-8.
+    [[gnu::target("avx2")]] const char* next(const char* marker, Utf8Validation* validation) {
+        if (Utf8Text && validation != nullptr) {
+            return skipFrom<utf8_two_byte_check::CheckAlong>(marker + 2, validation);
+        }
+        return skipFrom<NoCheck>(marker + 2, validation);
+    }
+
+private:
+    static constexpr char kEndOfFile = 26;
+
+    // The code page 1250 text needs no check.
+    struct NoCheck {
+        explicit NoCheck(Utf8Validation*) {}
+        bool block(const char*) { return true; }
+        void done(const char*) {}
+    };
+
+    // The checker lives here alone, so that it stays in registers.
+    template <typename Check>
+    [[gnu::target("avx2")]] const char* skipFrom(const char* from, Utf8Validation* validation) {
+        Check check(validation);
+        const char* p = from;
+        for (; m_end - p > 64; p += 64) {
+            if (!check.block(p)) {
+                return m_end;
+            }
+            const __m256i low = stopsIn32(p);
+            const __m256i high = stopsIn32(p + 32);
+            if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_set1_epi8(-1))) {
+                continue;
+            }
+            if (const char* stop = firstStop(from, p, bits(low) | bits(high) << 32)) {
+                check.done(p + 64);
+                return stop;
+            }
+        }
+        check.done(p);
+        const char* stop = p < m_end ? firstStop(from, p, stopsInTail(p)) : nullptr;
+        return stop != nullptr ? stop : m_end;
+    }
+
+    static bool isMarker(char byte) { return byte == '#' || byte == '&'; }
+    static bool isLineEnd(char byte) { return byte == '\r' || (Utf8Text && byte == '\n'); }
+
+    // Of the candidate stops of the block at `p`, one bit each, the first that
+    // is one: an "&" or Ctrl+Z always, a "#" when it begins an alternative.
+    static const char* firstStop(const char* from, const char* p, std::uint64_t stops) {
+        for (; stops != 0; stops &= stops - 1) {
+            const char* stop = p + __builtin_ctzll(stops);
+            if (*stop != '#' || lineEndedSinceMarker(from, stop)) {
+                return stop;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether a line ended between the marker before `hash` and it. Markers
+    // and line ends are seldom far apart, so looking back is short.
+    static bool lineEndedSinceMarker(const char* from, const char* hash) {
+        for (const char* p = hash; p != from;) {
+            --p;
+            if (isLineEnd(*p)) {
+                return true;
+            }
+            if (isMarker(*p) || *p == kEndOfFile) {
+                return false;
+            }
+        }
+        return false; // back to the marker the skip began at
+    }
+
+    [[gnu::target("avx2")]] static std::uint64_t bits(__m256i mask) {
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(mask));
+    }
+
+    [[gnu::target("avx2")]] static __m256i equal(__m256i bytes, char byte) {
+        return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(byte));
+    }
+
+    // The candidate stops among 32 bytes; needs the byte after them.
+    [[gnu::target("avx2")]] __m256i stopsIn32(const char* p) const {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+        const __m256i markers = _mm256_or_si256(equal(bytes, '#'), equal(bytes, '&'));
+        return _mm256_or_si256(_mm256_and_si256(markers, m_mayBegin.membersIn(next)),
+                               equal(bytes, kEndOfFile));
+    }
+
+    // The same for the last bytes, up to sixty-four; a marker that ends the
+    // text is a candidate too.
+    std::uint64_t stopsInTail(const char* p) const {
+        std::uint64_t stops = 0;
+        for (int at = 0; p + at < m_end; ++at) {
+            const bool nextMayBegin =
+                p + at + 1 == m_end || m_mayBegin.contains(static_cast<unsigned char>(p[at + 1]));
+            if ((isMarker(p[at]) && nextMayBegin) || p[at] == kEndOfFile) {
+                stops |= std::uint64_t{1} << at;
+            }
+        }
+        return stops;
+    }
+
+    byte_search::ByteSet m_mayBegin;
+    const char* m_end;
+};
+
+} // namespace tarabus::alternative_skip
+
+#endif

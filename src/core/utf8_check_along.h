@@ -1,0 +1,71 @@
+#pragma once
+
+#if defined(__x86_64__)
+
+#include "core/utf8_two_byte_check.h"
+#include "core/utf8_validation.h"
+
+#include <cstddef>
+
+namespace tarabus::utf8_two_byte_check {
+
+// For a reader that goes through UTF-8 text sixty-four bytes at a time: checks
+// each block that ends past what the validation checked, with the fast check,
+// and tells the validation how the blocks were found at every checkpoint and
+// at the end. Where the fast check fails, the validation checks those bytes
+// itself; block() is false when they are malformed.
+class CheckAlong {
+public:
+    [[gnu::target("avx2")]] explicit CheckAlong(Utf8Validation* validation)
+        : m_validation(validation) {}
+
+    [[gnu::target("avx2"), gnu::always_inline]] bool block(const char* p) {
+        const char* checkedTo = m_validation->checkedTo();
+        if (p + 64 <= checkedTo) {
+            return true;
+        }
+        if (m_from == nullptr) {
+            // Bytes before the validation's point were checked with the
+            // byte before them; the one at that point begins a character.
+            m_from = p;
+            m_beginsInACharacter =
+                p >= checkedTo && (static_cast<unsigned char>(*p) & 0xC0) == 0x80;
+        }
+        m_findings.add(p);
+        m_findings.add(p + 32);
+        return p + 64 - m_from < kCheckpoint || checkpoint(p + 64);
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] void done(const char* blocksEnd) {
+        if (m_from != nullptr && wellFormed()) {
+            m_validation->checkedByReader(characterStartFrom(blocksEnd));
+        }
+    }
+
+private:
+    // Often enough to tell a text that is not UTF-8 early.
+    static constexpr std::ptrdiff_t kCheckpoint = 16 * 1024;
+
+    [[gnu::target("avx2")]] bool wellFormed() const {
+        return !m_beginsInACharacter && m_findings.wellFormed();
+    }
+
+    [[gnu::target("avx2"), gnu::always_inline]] bool checkpoint(const char* blocksEnd) {
+        const bool blocksWellFormed = wellFormed();
+        m_findings = {};
+        m_from = nullptr;
+        if (blocksWellFormed) {
+            m_validation->checkedByReader(characterStartFrom(blocksEnd));
+            return true;
+        }
+        return m_validation->checkThrough(blocksEnd);
+    }
+
+    Utf8Validation* m_validation;
+    utf8_two_byte_check::Findings m_findings;
+    const char* m_from = nullptr; // the first block checked since the last checkpoint
+    bool m_beginsInACharacter = false;
+};
+
+} // namespace tarabus::utf8_two_byte_check
+
+#endif
