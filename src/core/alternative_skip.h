@@ -49,7 +49,7 @@ private:
     // The code page 1250 text needs no check.
     struct NoCheck {
         explicit NoCheck(Utf8Validation*) {}
-        bool block(const char*) { return true; }
+        bool block(const char*, const __m256i (&)[2], const __m256i (&)[2]) { return true; }
         void done(const char*) {}
     };
 
@@ -59,11 +59,13 @@ private:
         Check check(validation);
         const char* p = from;
         for (; m_end - p > 64; p += 64) {
-            if (!check.block(p)) {
+            const __m256i bytes[2] = {load(p), load(p + 32)};
+            const __m256i next[2] = {load(p + 1), load(p + 33)};
+            if (!check.block(p, bytes, next)) {
                 return m_end;
             }
-            const __m256i low = stopsIn32(p);
-            const __m256i high = stopsIn32(p + 32);
+            const __m256i low = stopsIn32(bytes[0], next[0]);
+            const __m256i high = stopsIn32(bytes[1], next[1]);
             if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_set1_epi8(-1))) {
                 continue;
             }
@@ -115,10 +117,12 @@ private:
         return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(byte));
     }
 
-    // The candidate stops among 32 bytes; needs the byte after them.
-    [[gnu::target("avx2")]] __m256i stopsIn32(const char* p) const {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+    [[gnu::target("avx2")]] static __m256i load(const char* p) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    }
+
+    // The candidate stops among 32 bytes, given with the 32 bytes one further on.
+    [[gnu::target("avx2")]] __m256i stopsIn32(__m256i bytes, __m256i next) const {
         const __m256i markers = _mm256_or_si256(equal(bytes, '#'), equal(bytes, '&'));
         return _mm256_or_si256(_mm256_and_si256(markers, m_mayBegin.membersIn(next)),
                                equal(bytes, kEndOfFile));

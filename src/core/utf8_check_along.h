@@ -17,10 +17,13 @@ namespace tarabus::utf8_two_byte_check {
 class CheckAlong {
 public:
     [[gnu::target("avx2")]] explicit CheckAlong(Utf8Validation* validation)
-        : m_validation(validation) {}
+        : m_validation(validation), m_checkedTo(validation->checkedTo()) {}
 
-    [[gnu::target("avx2"), gnu::always_inline]] bool block(const char* p) {
-        const char* checkedTo = m_validation->checkedTo();
+    // The 64 bytes at `p`, loaded as two halves, each with the 32 bytes one
+    // further on.
+    [[gnu::target("avx2"), gnu::always_inline]] bool block(const char* p, const __m256i (&bytes)[2],
+                                                           const __m256i (&next)[2]) {
+        const char* checkedTo = m_checkedTo;
         if (p + 64 <= checkedTo) {
             return true;
         }
@@ -31,8 +34,8 @@ public:
             m_beginsInACharacter =
                 p >= checkedTo && (static_cast<unsigned char>(*p) & 0xC0) == 0x80;
         }
-        m_findings.add(p);
-        m_findings.add(p + 32);
+        m_findings.add(bytes[0], next[0]);
+        m_findings.add(bytes[1], next[1]);
         return p + 64 - m_from < kCheckpoint || checkpoint(p + 64);
     }
     [[gnu::target("avx2"), gnu::always_inline]] void done(const char* blocksEnd) {
@@ -55,12 +58,15 @@ private:
         m_from = nullptr;
         if (blocksWellFormed) {
             m_validation->checkedByReader(characterStartFrom(blocksEnd));
-            return true;
+        } else if (!m_validation->checkThrough(blocksEnd)) {
+            return false;
         }
-        return m_validation->checkThrough(blocksEnd);
+        m_checkedTo = m_validation->checkedTo();
+        return true;
     }
 
     Utf8Validation* m_validation;
+    const char* m_checkedTo; // the validation's, but for the blocks since the last checkpoint
     utf8_two_byte_check::Findings m_findings;
     const char* m_from = nullptr; // the first block checked since the last checkpoint
     bool m_beginsInACharacter = false;

@@ -21,8 +21,12 @@ public:
     // Checks the 32 bytes at `p` and how the last of them pairs with the byte
     // after them, which must be readable.
     [[gnu::target("avx2")]] void add(const char* p) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+        add(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1)));
+    }
+
+    // The same for 32 bytes already loaded, and the 32 bytes one further on.
+    [[gnu::target("avx2")]] void add(__m256i bytes, __m256i next) {
         const __m256i lowestLead = _mm256_set1_epi8(static_cast<char>(0xC0));
         const __m256i leads = _mm256_cmpeq_epi8(_mm256_max_epu8(bytes, lowestLead), bytes);
         // A signed comparison: 80..BF are the bytes below C0 as signed numbers.
