@@ -1,6 +1,8 @@
 #pragma once
 
-#if defined(__x86_64__)
+#include "core/wide_readers.h"
+
+#if defined(TARABUS_WIDE_READERS)
 
 #include <array>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "core/alternative_skip.h"
 #include "core/byte_search.h"
+#include "core/wide_readers.h"
 
 #include <array>
 
@@ -123,7 +124,7 @@ private:
     const char* m_end;
 };
 
-#if defined(__x86_64__)
+#if defined(TARABUS_WIDE_READERS)
 // The same sixty-four bytes at a time, skipping all the ruled-out
 // alternatives up to the next one that may match.
 template <TextEncoding Encoding> class MarkerBySkip {
@@ -219,7 +220,7 @@ std::size_t findMatchNarrow(std::string_view bytes, AlternativeMatcher& matcher,
         bytes, matcher, validation);
 }
 
-#if defined(__x86_64__)
+#if defined(TARABUS_WIDE_READERS)
 template <TextEncoding Encoding>
 [[gnu::target("avx2")]] std::size_t
 findMatchWide(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* validation) {
@@ -231,9 +232,8 @@ findMatchWide(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validatio
 template <TextEncoding Encoding>
 std::size_t findMatchOnThisProcessor(std::string_view bytes, AlternativeMatcher& matcher,
                                      Utf8Validation* validation = nullptr) {
-#if defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+#if defined(TARABUS_WIDE_READERS)
+    if (processorReadsWide()) {
         return findMatchWide<Encoding>(bytes, matcher, validation);
     }
 #endif

@@ -1,6 +1,8 @@
 #pragma once
 
-#if defined(__x86_64__)
+#include "core/wide_readers.h"
+
+#if defined(TARABUS_WIDE_READERS)
 
 #include "core/utf8_two_byte_check.h"
 #include "core/utf8_validation.h"

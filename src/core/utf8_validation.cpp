@@ -1,13 +1,12 @@
 #include "core/utf8_validation.h"
 
+#include "core/utf8_two_byte_check.h"
+#include "core/wide_readers.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <simdjson.h>
-
-#if defined(__x86_64__)
-#include "core/utf8_two_byte_check.h"
-#endif
 
 namespace tarabus {
 namespace {
@@ -20,11 +19,11 @@ bool isContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+#if defined(TARABUS_WIDE_READERS)
 bool isLeadOfTwo(char byte) {
     return static_cast<unsigned char>(byte) >= 0xC2 && static_cast<unsigned char>(byte) <= 0xDF;
 }
 
-#if defined(__x86_64__)
 // A piece that the fast check fails goes whole to the general validator.
 [[gnu::target("avx2")]] bool isWellFormedUtf8Wide(std::string_view bytes) {
     const char* p = bytes.data();
@@ -46,9 +45,8 @@ bool isLeadOfTwo(char byte) {
 #endif
 
 bool isWellFormed(std::string_view bytes) {
-#if defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+#if defined(TARABUS_WIDE_READERS)
+    if (processorReadsWide()) {
         return isWellFormedUtf8Wide(bytes);
     }
 #endif
