@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -28,10 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& [settings, sentence, file] = *replyCase;
-    {
-        std::ofstream out(dictionaryPath(), std::ios::binary | std::ios::trunc);
-        out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    }
+    tarabus::fuzzing::writeFile(dictionaryPath(), file);
 
     tarabus::RandomGenerator random(data[0]);
     tarabus::ReplyEngine engine(dictionaryPath(), random);

@@ -7,8 +7,8 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,10 +21,8 @@ const QString& errorLogPath() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        std::ofstream out(errorLogPath().toStdString(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    tarabus::fuzzing::writeFile(errorLogPath().toStdString(),
+                                std::string_view(reinterpret_cast<const char*>(data), size));
     QString error;
     const auto log = felgrin::readErrorLog(errorLogPath(), error);
     const QByteArray expected(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -56,10 +55,8 @@ const std::string& iniPath() {
 // read and reads one again only when its size or time has changed, so every
 // input gets a time of its own.
 void writeIniFile(const std::uint8_t* data, std::size_t size) {
-    {
-        std::ofstream out(iniPath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    tarabus::fuzzing::writeFile(iniPath(),
+                                std::string_view(reinterpret_cast<const char*>(data), size));
     static time_t inputTime = 0;
     const timespec times[2] = {{0, UTIME_OMIT}, {++inputTime, 0}};
     ::utimensat(AT_FDCWD, iniPath().c_str(), times, 0);

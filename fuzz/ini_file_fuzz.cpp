@@ -22,11 +22,6 @@ const std::string& settingsPath() {
     return path;
 }
 
-void writeFile(std::string_view bytes) {
-    std::ofstream out(settingsPath(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::string readFile() {
     std::ifstream in(settingsPath(), std::ios::binary);
     std::ostringstream content;
@@ -59,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto separator = input.find('\0');
     const std::string_view value = input.substr(0, separator);
-    writeFile(separator == std::string_view::npos ? "" : input.substr(separator + 1));
+    tarabus::fuzzing::writeFile(
+        settingsPath(), separator == std::string_view::npos ? "" : input.substr(separator + 1));
 
     tarabus::IniFile file(settingsPath());
     const tarabus::StoredSettings before = tarabus::readUserSettings(file);

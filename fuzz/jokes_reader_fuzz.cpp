@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -41,10 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&seed, data, seedSize);
     }
     const std::string_view file(reinterpret_cast<const char*>(data) + seedSize, size - seedSize);
-    {
-        std::ofstream out(jokesPath(), std::ios::binary | std::ios::trunc);
-        out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    }
+    tarabus::fuzzing::writeFile(jokesPath(), file);
     tarabus::RandomGenerator random(seed);
     tarabus::JokesReader reader(jokesPath(), random);
     if (!isWellFormed(reader.read())) {

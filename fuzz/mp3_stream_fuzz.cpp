@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,11 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (seekSize > 0) {
         std::memcpy(&seekTo, data, seekSize);
     }
-    {
-        std::ofstream out(musicPath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data) + seekSize,
-                  static_cast<std::streamsize>(size - seekSize));
-    }
+    tarabus::fuzzing::writeFile(
+        musicPath(),
+        std::string_view(reinterpret_cast<const char*>(data) + seekSize, size - seekSize));
     const auto stream = mpegdll::Mp3Stream::open(musicPath());
     if (!stream) {
         return 0;

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -57,10 +56,8 @@ void checkLookUps(const std::string& listed, const std::unordered_set<std::strin
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        std::ofstream out(store().listFile(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    tarabus::fuzzing::writeFile(store().listFile(),
+                                std::string_view(reinterpret_cast<const char*>(data), size));
     const auto names = store().readList();
     const std::unordered_set<std::string> distinct(names.begin(), names.end());
     for (const auto& name : distinct) {

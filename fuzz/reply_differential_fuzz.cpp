@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -20,10 +19,9 @@ namespace {
 
 using namespace tarabus;
 
-std::string writeFile(const std::string& name, std::string_view bytes) {
+std::string scratchFile(const std::string& name, std::string_view bytes) {
     const std::string path = fuzzing::scratchFolder() + "/" + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fuzzing::writeFile(path, bytes);
     return path;
 }
 
@@ -38,10 +36,10 @@ void expectSameReply(std::string_view engineFile, std::string_view referenceFile
     ConversationState referenceState = engineState;
     RandomGenerator engineRandom(seed);
     RandomGenerator referenceRandom(seed);
-    const Reply reply = ReplyEngine(writeFile("engine.txt", engineFile), engineRandom)
+    const Reply reply = ReplyEngine(scratchFile("engine.txt", engineFile), engineRandom)
                             .reply(sentence, settings, engineState);
     const Reply expected =
-        fuzzing::referenceReply(writeFile("reference.txt", referenceFile), sentence, settings,
+        fuzzing::referenceReply(scratchFile("reference.txt", referenceFile), sentence, settings,
                                 referenceState, referenceRandom);
     if (reply.errorCode != expected.errorCode || reply.text != expected.text ||
         engineState.LastAnswer != referenceState.LastAnswer ||

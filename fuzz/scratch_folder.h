@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarabus::fuzzing {
 
@@ -36,6 +38,12 @@ private:
 inline const std::string& scratchFolder() {
     static const ScratchFolder folder;
     return folder.path();
+}
+
+// Writes the bytes as the whole file at `path`.
+inline void writeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace tarabus::fuzzing

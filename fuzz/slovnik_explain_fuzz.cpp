@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -30,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& [settings, sentence, file] = *replyCase;
-    {
-        std::ofstream out(dictionaryPath(), std::ios::binary | std::ios::trunc);
-        out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    }
+    tarabus::fuzzing::writeFile(dictionaryPath(), file);
 
     const auto source = tarabus::slovnik::readDictionarySource(file);
     const auto explanation = tarabus::slovnik::explainSentence(source.layout, sentence, settings);
