@@ -8,9 +8,13 @@
 #include "core/utf8_check_along.h"
 #include "core/utf8_validation.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <immintrin.h>
+#include <limits>
+#include <type_traits>
 
 // Most alternatives of a dictionary are ruled out by their first byte alone.
 // Reading from one such alternative to the next one by one costs a few
@@ -50,35 +54,59 @@ private:
 
     // The code page 1250 text needs no check.
     struct NoCheck {
+        static constexpr std::ptrdiff_t kStretchBlocks =
+            std::numeric_limits<std::ptrdiff_t>::max() / 64;
         explicit NoCheck(Utf8Validation*) {}
-        bool block(const char*, const __m256i (&)[2], const __m256i (&)[2]) { return true; }
+        void block(const char*, const __m256i (&)[2], const __m256i (&)[2]) {}
+        bool stretchEnded(const char*) { return true; }
         void done(const char*) {}
     };
 
-    // The checker lives here alone, so that it stays in registers.
+    // The check lives here alone, so that it stays in registers. The skip goes
+    // through stretches of blocks, and the check has its say after each: it
+    // may call on the validation there, and no vector register outlives a
+    // call, so a call within the loop would cost it all its constants.
     template <typename Check>
     [[gnu::target("avx2")]] const char* skipFrom(const char* from, Utf8Validation* validation) {
         Check check(validation);
         const char* p = from;
-        for (; m_end - p > 64; p += 64) {
-            const __m256i bytes[2] = {load(p), load(p + 32)};
-            const __m256i next[2] = {load(p + 1), load(p + 33)};
-            if (!check.block(p, bytes, next)) {
-                return m_end;
-            }
-            const __m256i low = stopsIn32(bytes[0], next[0]);
-            const __m256i high = stopsIn32(bytes[1], next[1]);
-            if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_set1_epi8(-1))) {
-                continue;
-            }
-            if (const char* stop = firstStop(from, p, bits(low) | bits(high) << 32)) {
-                check.done(p + 64);
+        while (m_end - p > 64) { // each block is read with the byte after it
+            const std::ptrdiff_t blocks = std::min((m_end - p - 1) / 64, Check::kStretchBlocks);
+            if (const char* stop = stopInStretch(from, p, p + 64 * blocks, check)) {
+                check.done(p);
                 return stop;
+            }
+            if (!check.stretchEnded(p)) {
+                return m_end;
             }
         }
         check.done(p);
         const char* stop = p < m_end ? firstStop(from, p, stopsInTail(p)) : nullptr;
         return stop != nullptr ? stop : m_end;
+    }
+
+    // The first stop in the blocks from `p` to `stretchEnd`, with `p` past
+    // its block; or none, with `p` at `stretchEnd`. Nothing here calls out,
+    // so that the tables and constants stay in registers.
+    template <typename Check>
+    [[gnu::target("avx2"), gnu::always_inline]] const char*
+    stopInStretch(const char* from, const char*& p, const char* stretchEnd, Check& check) const {
+        while (p != stretchEnd) {
+            const char* block = p;
+            p += 64;
+            const __m256i bytes[2] = {load(block), load(block + 32)};
+            const __m256i next[2] = {load(block + 1), load(block + 33)};
+            check.block(block, bytes, next);
+            const __m256i low = stopsIn32(bytes[0], next[0]);
+            const __m256i high = stopsIn32(bytes[1], next[1]);
+            const __m256i both = _mm256_or_si256(low, high);
+            if (!_mm256_testz_si256(both, both)) {
+                if (const char* stop = firstStop(from, block, bits(low) | bits(high) << 32)) {
+                    return stop;
+                }
+            }
+        }
+        return nullptr;
     }
 
     static bool isMarker(char byte) { return byte == '#' || byte == '&'; }
@@ -111,8 +139,10 @@ private:
         return false; // back to the marker the skip began at
     }
 
-    [[gnu::target("avx2")]] static std::uint64_t bits(__m256i mask) {
-        return static_cast<std::uint32_t>(_mm256_movemask_epi8(mask));
+    // One bit for each of the 32 bytes, set where the byte is not zero.
+    [[gnu::target("avx2")]] static std::uint64_t bits(__m256i bytes) {
+        const __m256i zeros = _mm256_cmpeq_epi8(bytes, _mm256_setzero_si256());
+        return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(zeros)) & 0xFFFFFFFFu;
     }
 
     [[gnu::target("avx2")]] static __m256i equal(__m256i bytes, char byte) {
@@ -123,10 +153,11 @@ private:
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     }
 
-    // The candidate stops among 32 bytes, given with the 32 bytes one further on.
+    // Not zero at the candidate stops among 32 bytes, given with the 32 bytes
+    // one further on.
     [[gnu::target("avx2")]] __m256i stopsIn32(__m256i bytes, __m256i next) const {
         const __m256i markers = _mm256_or_si256(equal(bytes, '#'), equal(bytes, '&'));
-        return _mm256_or_si256(_mm256_and_si256(markers, m_mayBegin.membersIn(next)),
+        return _mm256_or_si256(_mm256_and_si256(markers, m_mayBegin.membershipIn(next)),
                                equal(bytes, kEndOfFile));
     }
 
@@ -144,7 +175,11 @@ private:
         return stops;
     }
 
-    byte_search::ByteSet m_mayBegin;
+    // In UTF-8 text every byte from 128 up may begin a character that matches.
+    using MayBegin =
+        std::conditional_t<Utf8Text, byte_search::ByteSetWithEveryHighByte, byte_search::ByteSet>;
+
+    MayBegin m_mayBegin;
     const char* m_end;
 };
 

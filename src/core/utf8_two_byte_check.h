@@ -17,8 +17,7 @@ namespace tarabus::utf8_two_byte_check {
 
 class Findings {
 public:
-    [[gnu::target("avx2")]] Findings()
-        : m_unpaired(_mm256_setzero_si256()), m_leadsAboveLowest(_mm256_setzero_si256()) {}
+    [[gnu::target("avx2")]] Findings() : m_worst(_mm256_setzero_si256()) {}
 
     // Checks the 32 bytes at `p` and how the last of them pairs with the byte
     // after them, which must be readable.
@@ -33,24 +32,25 @@ public:
         const __m256i leads = _mm256_cmpeq_epi8(_mm256_max_epu8(bytes, lowestLead), bytes);
         // A signed comparison: 80..BF are the bytes below C0 as signed numbers.
         const __m256i continuationNext = _mm256_cmpgt_epi8(lowestLead, next);
-        m_unpaired = _mm256_or_si256(m_unpaired, _mm256_xor_si256(leads, continuationNext));
+        const __m256i unpaired = _mm256_xor_si256(leads, continuationNext);
         const __m256i aboveLowest = _mm256_and_si256(
             leads, _mm256_sub_epi8(bytes, _mm256_set1_epi8(static_cast<char>(0xC2))));
-        m_leadsAboveLowest = _mm256_max_epu8(m_leadsAboveLowest, aboveLowest);
+        m_worst = _mm256_max_epu8(m_worst, _mm256_max_epu8(unpaired, aboveLowest));
     }
 
     // Whether all the bytes added are well-formed, the first of them not a
     // continuation byte.
     [[gnu::target("avx2")]] bool wellFormed() const {
-        // C0, C1 and E0 up lie 1E and more above C2.
-        const __m256i leadsOutOfRange = _mm256_cmpeq_epi8(
-            _mm256_max_epu8(m_leadsAboveLowest, _mm256_set1_epi8(0x1E)), m_leadsAboveLowest);
-        return _mm256_movemask_epi8(m_unpaired) == 0 && _mm256_movemask_epi8(leadsOutOfRange) == 0;
+        // C0, C1 and E0 up lie 1E and more above C2, and a wrong pair is FF.
+        const __m256i outOfRange =
+            _mm256_cmpeq_epi8(_mm256_max_epu8(m_worst, _mm256_set1_epi8(0x1E)), m_worst);
+        return _mm256_movemask_epi8(outOfRange) == 0;
     }
 
 private:
-    __m256i m_unpaired;         // all bits set where a pair is wrong
-    __m256i m_leadsAboveLowest; // the largest lead's distance from C2
+    // For each byte position, the worst of what was found there: FF for a
+    // wrong pair, else the largest lead's distance from C2.
+    __m256i m_worst;
 };
 
 // Where a character begins at or right after `p`, in text that the check
