@@ -4,11 +4,14 @@
 
 namespace tarabus::platform {
 
-QtColorDialogs::QtColorDialogs() : m_dialog(std::make_unique<QColorDialog>()) {}
+QtColorDialogs::QtColorDialogs() = default;
 
 QtColorDialogs::~QtColorDialogs() = default;
 
 std::optional<QColor> QtColorDialogs::chooseColor(QWidget* owner, const QColor& initial) {
+    if (m_dialog == nullptr) {
+        m_dialog = std::make_unique<QColorDialog>();
+    }
     m_dialog->setParent(owner, m_dialog->windowFlags());
     m_dialog->setCurrentColor(initial);
     const bool chosen = m_dialog->exec() == QDialog::Accepted;

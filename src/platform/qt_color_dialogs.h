@@ -8,8 +8,9 @@ class QColorDialog;
 
 namespace tarabus::platform {
 
-// One colour dialog, kept for the whole run, so that its custom colours stay
-// between openings.
+// One colour dialog, made when it is first needed and kept for the rest of the
+// run, so that its custom colours stay between openings. Making it loads the
+// style's icons, which the start of the program has no need to wait for.
 class QtColorDialogs : public ColorDialogs {
 public:
     QtColorDialogs();

@@ -1,8 +1,10 @@
 #include "tarabus/look/program_pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
+#include <optional>
 
 namespace tarabus::program_pictures {
 namespace {
@@ -18,8 +20,39 @@ QPixmap draw(int size, const std::function<void(QPainter&)>& body) {
     return pixmap;
 }
 
-QIcon icon(const std::function<void(QPainter&)>& body) {
-    return QIcon(draw(kIconSize, body));
+// An icon drawn the first time it is shown, so that the menus that hold the
+// pictures cost the start of the program nothing: their letters need fonts.
+// Once drawn, it behaves as an icon made from the picture does.
+class DrawnWhenShown : public QIconEngine {
+public:
+    explicit DrawnWhenShown(std::function<void(QPainter&)> body) : m_body(std::move(body)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size.boundedTo(QSize(kIconSize, kIconSize));
+    }
+    QIconEngine* clone() const override { return new DrawnWhenShown(*this); }
+
+private:
+    QIcon& drawn() {
+        if (!m_drawn) {
+            m_drawn = QIcon(draw(kIconSize, m_body));
+        }
+        return *m_drawn;
+    }
+
+    std::function<void(QPainter&)> m_body;
+    std::optional<QIcon> m_drawn;
+};
+
+QIcon icon(std::function<void(QPainter&)> body) {
+    return QIcon(new DrawnWhenShown(std::move(body)));
 }
 
 void drawBook(QPainter& painter, QColor cover) {
