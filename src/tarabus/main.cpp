@@ -11,6 +11,7 @@
 #include "qt_czech/qt_czech_translation.h"
 #include "tarabus/errors/tarabus_application.h"
 #include "tarabus/login/twnd_prihlaseni.h"
+#include "tarabus/look/program_style.h"
 #include "tarabus/main_window/twnd_hlavni.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     tarabus::TarabusApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tarabus"));
     application.setDesktopFileName(QStringLiteral("tarabus"));
+    QApplication::setStyle(new tarabus::ProgramStyle(QApplication::style()->name()));
     qt_czech::installTranslation(application);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QStringLiteral("DejaVu Sans Condensed"));

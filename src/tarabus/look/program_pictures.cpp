@@ -1,10 +1,10 @@
 #include "tarabus/look/program_pictures.h"
 
-#include <QIconEngine>
+#include "tarabus/look/icon_made_when_shown.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
-#include <optional>
 
 namespace tarabus::program_pictures {
 namespace {
@@ -20,39 +20,11 @@ QPixmap draw(int size, const std::function<void(QPainter&)>& body) {
     return pixmap;
 }
 
-// An icon drawn the first time it is shown, so that the menus that hold the
-// pictures cost the start of the program nothing: their letters need fonts.
-// Once drawn, it behaves as an icon made from the picture does.
-class DrawnWhenShown : public QIconEngine {
-public:
-    explicit DrawnWhenShown(std::function<void(QPainter&)> body) : m_body(std::move(body)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return drawn().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return size.boundedTo(QSize(kIconSize, kIconSize));
-    }
-    QIconEngine* clone() const override { return new DrawnWhenShown(*this); }
-
-private:
-    QIcon& drawn() {
-        if (!m_drawn) {
-            m_drawn = QIcon(draw(kIconSize, m_body));
-        }
-        return *m_drawn;
-    }
-
-    std::function<void(QPainter&)> m_body;
-    std::optional<QIcon> m_drawn;
-};
-
+// Drawn when first shown: the menus that hold these pictures need not wait
+// for them, nor for the fonts of their letters.
 QIcon icon(std::function<void(QPainter&)> body) {
-    return QIcon(new DrawnWhenShown(std::move(body)));
+    return iconMadeWhenShown([body = std::move(body)] { return QIcon(draw(kIconSize, body)); },
+                             QSize(kIconSize, kIconSize));
 }
 
 void drawBook(QPainter& painter, QColor cover) {
@@ -88,7 +60,12 @@ QPixmap programPicture() {
         painter.setPen(QPen(QColor(0, 80, 0), 1.5));
         painter.setBrush(QColor(255, 240, 150));
         painter.drawPath(bubble.united(tail));
-        drawLetter(painter, QRectF(1.5, 2.5, 29, 21), QStringLiteral("T"), QColor(0, 0, 128), 18);
+        // The T is drawn as two bars: a font would cost the start of the
+        // program a bold face that no text of its windows uses.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 128));
+        painter.drawRect(QRectF(9.5, 6.5, 13, 3));
+        painter.drawRect(QRectF(14.5, 6.5, 3, 13));
     });
 }
 
