@@ -4,8 +4,10 @@
     bench/startup_figures.py BUILD [--runs N] [--sessions N]
 
 installs BUILD into a temporary folder with one user, "Bench", starts a
-private Xvfb and measures, for the installed program and for
-BUILD/bench/minimal_qt_window:
+private Xvfb and measures, for the installed program and for its two
+baselines, BUILD/bench/minimal_qt_window without and with a line of text
+(--text: the fonts' set-up, which any program with text in its first window
+has to wait for):
   - start-up: from starting the process to the mapping of its first window
     (the login dialog; the bare window), median of N runs after one warm-up;
   - memory: VmRSS 2 s after that window appears, and for the program also
@@ -13,8 +15,8 @@ BUILD/bench/minimal_qt_window:
   - idle CPU: utime + stime over 10 s at idle (the program logged in), as a
     percentage of one core, and the threads' wake-ups (context switches) per
     second over the same time.
-Runs of the two programs alternate, so a change in the machine's load
-touches both. This is a figure script, not a test: it asserts nothing.
+Runs of the programs alternate, so a change in the machine's load touches
+them all. This is a figure script, not a test: it asserts nothing.
 
 The mapping is taken from the X server's MapNotify events, read from its
 socket as they come: polling with xdotool would cost up to 50 ms a look.
@@ -35,6 +37,7 @@ import time
 LOGIN_TITLE = "Přihlášení uživatele"
 USER_TITLE = "Tarabus - uživatel Bench"
 MINIMAL_TITLE = "Minimal Qt window"
+BASELINES = [("minimal Qt window", []), ("with a line of text", ["--text"])]
 PROFILE_LIST = "Bench\r\n"
 PROFILE_SETTINGS = ("[OknoAplikace]\r\nLevaPozice=217\r\nHorniPozice=116\r\n"
                     "[Nastaveni]\r\nPsaniVtipuPriStartu=0\r\nZapnoutProbouzeni=0\r\n")
@@ -283,51 +286,60 @@ def spread(values, unit, scale=1.0, digits=0):
 
 
 def measure(build, runs, sessions, folder):
+    """The program's figures and each baseline's, in BASELINES' order."""
     prefix = os.path.join(folder, "Tarabus")
     install(build, prefix)
     tarabus = [os.path.join(prefix, "tarabus")]
-    minimal = [os.path.join(build, "bench", "minimal_qt_window")]
+    minimal = os.path.join(build, "bench", "minimal_qt_window")
+    baselines = [[minimal, *arguments] for _, arguments in BASELINES]
     desktop = Desktop(folder)
     try:
         seconds_to_first_window(desktop, tarabus, LOGIN_TITLE)  # warm-up: files into the cache
-        seconds_to_first_window(desktop, minimal, MINIMAL_TITLE)
-        start_tarabus, start_minimal = [], []
+        for baseline in baselines:
+            seconds_to_first_window(desktop, baseline, MINIMAL_TITLE)
+        start_tarabus, start_baselines = [], [[] for _ in baselines]
         for _ in range(runs):
             start_tarabus.append(seconds_to_first_window(desktop, tarabus, LOGIN_TITLE))
-            start_minimal.append(seconds_to_first_window(desktop, minimal, MINIMAL_TITLE))
-        program, bare = [], []
+            for baseline, starts in zip(baselines, start_baselines):
+                starts.append(seconds_to_first_window(desktop, baseline, MINIMAL_TITLE))
+        program, bare = [], [[] for _ in baselines]
         for _ in range(sessions):
             program.append(program_session(desktop, tarabus))
-            bare.append(minimal_session(desktop, minimal))
+            for baseline, figures in zip(baselines, bare):
+                figures.append(minimal_session(desktop, baseline))
     finally:
         desktop.stop()
-    return start_tarabus, start_minimal, list(zip(*program)), list(zip(*bare))
+    return start_tarabus, start_baselines, list(zip(*program)), [list(zip(*b)) for b in bare]
 
 
-def print_table(start_tarabus, start_minimal, program, bare, runs, sessions):
+def print_table(start_tarabus, start_baselines, program, baselines, runs, sessions):
     at_login, logged_in, program_cpu, program_wake_ups = program
-    bare_memory, bare_cpu, bare_wake_ups = bare
 
     def ratio(values, baseline):
         return f"{statistics.median(values) / statistics.median(baseline):.2f}×"
 
+    def beside(values, baseline_values, unit, scale, digits, with_ratio=True):
+        cells = []
+        for baseline in baseline_values:
+            cells += [spread(baseline, unit, scale, digits),
+                      ratio(values, baseline) if with_ratio else ""]
+        return (spread(values, unit, scale, digits), *cells)
+
+    memory = [figures[0] for figures in baselines]
     rows = [
         (f"start-up to the first window (median of {runs})",
-         spread(start_tarabus, "ms", 1000), spread(start_minimal, "ms", 1000),
-         ratio(start_tarabus, start_minimal)),
+         *beside(start_tarabus, start_baselines, "ms", 1000, 0)),
         (f"VmRSS at the login dialog (median of {sessions})",
-         spread(at_login, "MiB", 1 / 1024, 1), spread(bare_memory, "MiB", 1 / 1024, 1),
-         ratio(at_login, bare_memory)),
+         *beside(at_login, memory, "MiB", 1 / 1024, 1)),
         (f"VmRSS logged in (median of {sessions})",
-         spread(logged_in, "MiB", 1 / 1024, 1), spread(bare_memory, "MiB", 1 / 1024, 1),
-         ratio(logged_in, bare_memory)),
+         *beside(logged_in, memory, "MiB", 1 / 1024, 1)),
         (f"idle CPU over {IDLE_SECONDS} s, one core (median of {sessions})",
-         spread(program_cpu, "%", 1, 2), spread(bare_cpu, "%", 1, 2), ""),
+         *beside(program_cpu, [figures[1] for figures in baselines], "%", 1, 2, False)),
         (f"idle wake-ups per second (median of {sessions})",
-         spread(program_wake_ups, "/s", 1, 1), spread(bare_wake_ups, "/s", 1, 1), ""),
+         *beside(program_wake_ups, [figures[2] for figures in baselines], "/s", 1, 1, False)),
     ]
-    header = ("figure", "Tarabus", "minimal Qt window", "ratio")
-    widths = [max(len(row[column]) for row in [header, *rows]) for column in range(4)]
+    header = ("figure", "Tarabus", *(cell for name, _ in BASELINES for cell in (name, "ratio")))
+    widths = [max(len(row[column]) for row in [header, *rows]) for column in range(len(header))]
     for row in [header, *rows]:
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
     tick = 100 / os.sysconf("SC_CLK_TCK") / IDLE_SECONDS
