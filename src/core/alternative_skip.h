@@ -142,7 +142,7 @@ private:
     // One bit for each of the 32 bytes, set where the byte is not zero.
     [[gnu::target("avx2")]] static std::uint64_t bits(__m256i bytes) {
         const __m256i zeros = _mm256_cmpeq_epi8(bytes, _mm256_setzero_si256());
-        return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(zeros)) & 0xFFFFFFFFu;
+        return static_cast<std::uint32_t>(~_mm256_movemask_epi8(zeros));
     }
 
     [[gnu::target("avx2")]] static __m256i equal(__m256i bytes, char byte) {
@@ -156,7 +156,15 @@ private:
     // Not zero at the candidate stops among 32 bytes, given with the 32 bytes
     // one further on.
     [[gnu::target("avx2")]] __m256i stopsIn32(__m256i bytes, __m256i next) const {
-        const __m256i markers = _mm256_or_si256(equal(bytes, '#'), equal(bytes, '&'));
+        // "#", "&" and Ctrl+Z differ in their low four bits: a byte is one of
+        // them when it equals the one its low bits choose here. A byte from
+        // 128 up chooses zero.
+        constexpr char none = static_cast<char>(0x80);
+        const __m256i chosen =
+            _mm256_setr_epi8(none, none, none, '#', none, none, '&', none, none, none, kEndOfFile,
+                             none, none, none, none, none, none, none, none, '#', none, none, '&',
+                             none, none, none, kEndOfFile, none, none, none, none, none);
+        const __m256i markers = _mm256_cmpeq_epi8(bytes, _mm256_shuffle_epi8(chosen, bytes));
         return _mm256_or_si256(_mm256_and_si256(markers, m_mayBegin.membershipIn(next)),
                                equal(bytes, kEndOfFile));
     }
