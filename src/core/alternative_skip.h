@@ -156,14 +156,14 @@ private:
     // Not zero at the candidate stops among 32 bytes, given with the 32 bytes
     // one further on.
     [[gnu::target("avx2")]] __m256i stopsIn32(__m256i bytes, __m256i next) const {
-        // "#", "&" and Ctrl+Z differ in their low four bits: a byte is one of
-        // them when it equals the one its low bits choose here. A byte from
-        // 128 up chooses zero.
+        // "#" and "&" differ in their low four bits: a byte is one of them when
+        // it equals the one its low bits choose here. A byte from 128 up
+        // chooses zero.
         constexpr char none = static_cast<char>(0x80);
         const __m256i chosen =
-            _mm256_setr_epi8(none, none, none, '#', none, none, '&', none, none, none, kEndOfFile,
-                             none, none, none, none, none, none, none, none, '#', none, none, '&',
-                             none, none, none, kEndOfFile, none, none, none, none, none);
+            _mm256_setr_epi8(none, none, none, '#', none, none, '&', none, none, none, none, none,
+                             none, none, none, none, none, none, none, '#', none, none, '&', none,
+                             none, none, none, none, none, none, none, none);
         const __m256i markers = _mm256_cmpeq_epi8(bytes, _mm256_shuffle_epi8(chosen, bytes));
         return _mm256_or_si256(_mm256_and_si256(markers, m_mayBegin.membershipIn(next)),
                                equal(bytes, kEndOfFile));
