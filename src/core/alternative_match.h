@@ -3,6 +3,7 @@
 #include "core/reply_engine.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     // sentence.
     bool mayBeginWith(char byte) const { return m_mayBeginWith[static_cast<unsigned char>(byte)]; }
 
+    // False when an alternative that begins with these two bytes cannot match:
+    // its first word would begin with two letters that begin no word of the
+    // sentence, or would be the one letter `first` that is no word of it. A
+    // byte that the splitting ignores, or a mark, proves nothing.
+    bool mayBeginWith(char first, char second) const;
+
     // The alternative's text in code page 1250, from the byte after its "#" or
     // "&" up to, without, the "&", CR or end of file that ends it.
     bool matches(std::string_view alternative);
@@ -47,6 +54,8 @@ private:
     bool m_menOnlySkipped;   // the user is a woman
     bool m_questionMarksUsed;
     std::array<bool, 256> m_mayBeginWith{};
+    std::array<bool, 256> m_isOneLetterWord{};
+    std::bitset<256 * 256> m_beginsAWord; // the first two letters of a sentence word
     std::string m_word; // the word being read, kept to spare an allocation per alternative
 };
 

@@ -36,6 +36,11 @@ template <> struct Lines<TextEncoding::Cp1250> {
     static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
         return matcher.mayBeginWith(byte);
     }
+    // Whether the alternative at `p`, whose first byte may begin a match,
+    // may match after its second byte too.
+    static bool mayGoOn(const AlternativeMatcher& matcher, const char* p, const char* end) {
+        return p + 1 == end || matcher.mayBeginWith(p[0], p[1]);
+    }
 };
 
 template <> struct Lines<TextEncoding::Utf8> {
@@ -65,6 +70,11 @@ template <> struct Lines<TextEncoding::Utf8> {
     // A byte from 128 up begins a character that only its conversion tells.
     static bool mayBegin(const AlternativeMatcher& matcher, char byte) {
         return static_cast<unsigned char>(byte) >= 0x80 || matcher.mayBeginWith(byte);
+    }
+    // Bytes from 128 up tell nothing before their conversion.
+    static bool mayGoOn(const AlternativeMatcher& matcher, const char* p, const char* end) {
+        return p + 1 == end || static_cast<unsigned char>(p[0]) >= 0x80 ||
+               static_cast<unsigned char>(p[1]) >= 0x80 || matcher.mayBeginWith(p[0], p[1]);
     }
     // Pattern lines are mostly ASCII, which needs no conversion.
     static std::string_view cp1250(std::string_view text, std::string& converted) {
@@ -168,7 +178,7 @@ findMatch(std::string_view bytes, AlternativeMatcher& matcher, Utf8Validation* v
         if (atEnd(alternative, end)) {
             return std::string_view::npos; // an empty alternative that would end the file
         }
-        if (!L::mayBegin(matcher, *alternative)) {
+        if (!L::mayBegin(matcher, *alternative) || !L::mayGoOn(matcher, alternative, end)) {
             marker = markers.afterRuledOut(marker, validation);
             continue;
         }

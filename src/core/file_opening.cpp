@@ -53,6 +53,9 @@ OpenedFile accepted(int fd, bool regularOnly) {
         ::close(fd);
         return {-1, kAccessDenied};
     }
+    if (S_ISREG(info.st_mode)) { // the flag has no effect on a regular file
+        return {fd, 0, true, static_cast<std::size_t>(info.st_size)};
+    }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int errorCode = fileErrorFromErrno(errno);

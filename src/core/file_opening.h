@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tarabus {
@@ -12,10 +13,13 @@ inline constexpr int kFileNotLink = 1;           // the file itself
 inline constexpr int kFolderAndFileNotLinks = 2; // the file and its folder
 
 // The outcome of opening a file: its descriptor, or -1 and the file error
-// code of the failure.
+// code of the failure; and whether it is a regular file, with its size when
+// it was opened.
 struct OpenedFile {
     int fd = -1;
     int errorCode = 0;
+    bool regular = false;
+    std::size_t size = 0;
 };
 
 // Opens an existing file for reading. The opening never waits: a named pipe,

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarabus {
@@ -24,10 +23,8 @@ int MappedFile::open(const std::string& path) {
         return opened.errorCode;
     }
     const int fd = opened.fd;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const auto size = static_cast<std::size_t>(info.st_size);
-    if (regular && size > 0) {
+    const std::size_t size = opened.size;
+    if (opened.regular && size > kReadUpTo) {
         void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapping != MAP_FAILED) {
             m_mapping = mapping;
@@ -39,7 +36,7 @@ int MappedFile::open(const std::string& path) {
         }
     }
     try {
-        readAll(fd);
+        readAll(fd, size);
     } catch (...) {
         ::close(fd);
         throw;
@@ -48,10 +45,16 @@ int MappedFile::open(const std::string& path) {
     return 0;
 }
 
-void MappedFile::readAll(int fd) {
-    char buffer[64 * 1024];
+// Reads up to the end, which a read that returns nothing shows; the file
+// may have grown or shrunk since its size was taken.
+void MappedFile::readAll(int fd, std::size_t expectedSize) {
+    m_read.resize(expectedSize + 1);
+    std::size_t filled = 0;
     while (true) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (filled == m_read.size()) {
+            m_read.resize(2 * m_read.size());
+        }
+        const ssize_t count = ::read(fd, m_read.data() + filled, m_read.size() - filled);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -61,9 +64,9 @@ void MappedFile::readAll(int fd) {
         if (count == 0) {
             break;
         }
-        m_read.append(buffer, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
-    m_bytes = m_read;
+    m_bytes = std::string_view(m_read.data(), filled);
 }
 
 } // namespace tarabus

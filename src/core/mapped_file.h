@@ -9,15 +9,23 @@
 namespace tarabus {
 
 // The whole content of a file as one view, for readers that scan it from the
-// top at every use. The file is mapped into memory, so that nothing is
-// copied and nothing outlives the object; one that cannot be mapped is read
-// into memory. Anything but a regular file is refused at once, as every
-// opening for reading does (see file_opening.h). The view is valid while the
-// object lives. A mapped file that shrinks while it is in view reads as NUL
-// bytes where it was cut (see MappingFaultGuard).
+// top at every use. A large file is mapped into memory, so that nothing is
+// copied and nothing outlives the object; a small one, or one that cannot be
+// mapped, is read into memory, which for it costs less than setting up and
+// tearing down a mapping. Anything but a regular file is refused at once, as
+// every opening for reading does (see file_opening.h). The view is valid while
+// the object lives. A mapped file that shrinks while it is in view reads as
+// NUL bytes where it was cut (see MappingFaultGuard).
 class MappedFile {
 public:
-    MappedFile() = default;
+    // Files up to this size are read rather than mapped.
+    static constexpr std::size_t kReadUpTo = std::size_t{1} << 20;
+
+    // `readBuffer`, when given, holds the bytes of a file that is read, so
+    // that a reader that opens its file at every use keeps its memory; it must
+    // outlive the object.
+    explicit MappedFile(std::string* readBuffer = nullptr)
+        : m_read(readBuffer != nullptr ? *readBuffer : m_ownBuffer) {}
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
@@ -29,12 +37,13 @@ public:
     std::string_view bytes() const { return m_bytes; }
 
 private:
-    void readAll(int fd);
+    void readAll(int fd, std::size_t expectedSize);
 
     void* m_mapping = nullptr;
     std::size_t m_mappedSize = 0;
     std::optional<MappingFaultGuard> m_faultGuard;
-    std::string m_read; // the bytes of a file that could not be mapped
+    std::string m_ownBuffer;
+    std::string& m_read; // the bytes of a file that is read
     std::string_view m_bytes;
 };
 

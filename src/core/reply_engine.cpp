@@ -18,7 +18,7 @@ Reply ReplyEngine::reply(const std::string& sentence, const ReplySettings& setti
     state.InputWords = splitWords(sentence);
     state.LastInputWord = static_cast<int>(state.InputWords.size()) - 1;
 
-    MappedFile dictionary;
+    MappedFile dictionary(&m_readBuffer);
     if (const int errorCode = dictionary.open(m_dictionaryPath); errorCode != 0) {
         return Reply{errorCode, std::string()};
     }

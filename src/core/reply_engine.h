@@ -38,6 +38,7 @@ public:
 private:
     std::string m_dictionaryPath;
     RandomGenerator& m_random;
+    std::string m_readBuffer; // the dictionary's bytes, read afresh at every sentence
 };
 
 } // namespace tarabus

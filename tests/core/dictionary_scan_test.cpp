@@ -21,8 +21,7 @@ struct Reading {
     TextEncoding encoding;
 };
 
-Reading readingFor(const std::string& dictionary) {
-    const std::vector<std::string> words{"nic"};
+Reading readingFor(const std::string& dictionary, const std::vector<std::string>& words = {"nic"}) {
     AlternativeMatcher matcher(SentenceToMatch{words, false}, kMan);
     DictionaryText text;
     const std::size_t match = findMatchingAlternative(dictionary, matcher, text);
@@ -135,6 +134,45 @@ TEST(Utf8Reading, AContinuationByteBeginningTheSkippedBytesIsMalformed) {
     const std::string text = "#j\x80\xc3\xa1" + filler(40'000, "\r\n") + "#nic\r\nA\r\nB\r\nC\r\n";
     EXPECT_EQ(readingFor(text).encoding, TextEncoding::Cp1250);
 }
+
+// An alternative is also ruled out by its first two bytes where they are
+// letters that begin no word of the sentence; any other second byte decides
+// nothing, since the splitting ignores it or it is a mark.
+struct SecondByteCase {
+    const char* name;
+    std::vector<std::string> sentence;
+    std::string dictionary;
+    std::string answer;
+};
+
+class SecondByteOfAnAlternative : public ::testing::TestWithParam<SecondByteCase> {};
+
+// At every place of a block, after ruled-out entries, in code page 1250 and
+// in UTF-8 (an "á" first makes the text UTF-8).
+TEST_P(SecondByteOfAnAlternative, RulesOutOnlyWhatCannotMatch) {
+    const std::string entry = GetParam().dictionary + "\r\nA\r\nB\r\nC\r\n";
+    for (const std::string encodingLead : {"", "\xc3\xa1"}) {
+        for (std::size_t padding = 0; padding < 140; ++padding) {
+            const std::string dictionary = encodingLead + "#jak\r\nx\r\ny\r\nz\r\n" +
+                                           std::string(padding, 'x') + "\r\n" + entry;
+            EXPECT_EQ(readingFor(dictionary, GetParam().sentence).answer, GetParam().answer)
+                << "padding " << padding << (encodingLead.empty() ? "" : ", UTF-8");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondByteOfAnAlternative,
+    ::testing::Values(SecondByteCase{"TwoLettersThatBeginNoWord", {"ahoj"}, "#ax&ahoj", "A"},
+                      SecondByteCase{"LettersOfDifferentRowsOfTheByteSet", {"pes"}, "#pa&pes", "A"},
+                      SecondByteCase{"OneLetterWordOfTheSentence", {"a", "b"}, "#a b", "A"},
+                      SecondByteCase{"OneLetterWordMissingFromTheSentence", {"ab"}, "#a b", "-"},
+                      SecondByteCase{"OneLetterAlternative", {"a"}, "#a", "A"},
+                      SecondByteCase{"DigitIgnoredInsideTheWord", {"win"}, "#w9in", "A"},
+                      SecondByteCase{"MarkInsideTheWord", {"ahoj"}, "#a_hoj", "A"},
+                      SecondByteCase{"QuestionMarkAfterOneLetter", {"a"}, "#a?&a", "A"},
+                      SecondByteCase{"AmpersandAfterOneLetter", {"ab"}, "#a&ab", "A"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarabus

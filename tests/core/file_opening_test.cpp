@@ -71,7 +71,12 @@ TEST_P(OpeningForReading, OpensOnlyARegularFileAndNoLinkWhereNoneMayBe) {
     EXPECT_EQ(opened.errorCode, GetParam().expectedCode);
     EXPECT_EQ(opened.fd >= 0, GetParam().expectedCode == 0);
     if (opened.fd >= 0) {
-        EXPECT_EQ(::fcntl(opened.fd, F_GETFL) & O_NONBLOCK, 0) << "reads must block as usual";
+        // Only a regular file opens for reading, where the opening's
+        // O_NONBLOCK has no effect: reads block as usual.
+        struct stat info {};
+        ASSERT_EQ(::fstat(opened.fd, &info), 0);
+        EXPECT_TRUE(opened.regular);
+        EXPECT_EQ(opened.size, static_cast<std::size_t>(info.st_size));
         ::close(opened.fd);
     }
 }

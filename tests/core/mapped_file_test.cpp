@@ -14,14 +14,19 @@ namespace {
 
 using testing::TempFolder;
 
-// Several pages, so that the cut falls inside the view and not only at its end.
-const std::string kContent(5 * 4096 + 123, 'a');
+// Large enough to be mapped, and several pages more than that, so that the
+// cut falls inside the view and not only at its end.
+const std::string kContent(MappedFile::kReadUpTo + 5 * 4096 + 123, 'a');
 
-TEST(MappedFile, ShowsTheWholeFile) {
+TEST(MappedFile, ShowsTheWholeFileMappedOrRead) {
     TempFolder folder;
-    MappedFile file;
-    ASSERT_EQ(file.open(folder.write("slovnik.txt", kContent)), 0);
-    EXPECT_EQ(file.bytes(), kContent);
+    std::string buffer;
+    for (const std::string& content :
+         {kContent, std::string(5 * 4096 + 123, 'b'), std::string(3, 'c'), std::string()}) {
+        MappedFile file(&buffer);
+        ASSERT_EQ(file.open(folder.write("slovnik.txt", content)), 0);
+        EXPECT_EQ(file.bytes(), content) << content.size() << " bytes";
+    }
 }
 
 TEST(MappedFile, AFileCutWhileInViewReadsAsZerosInsteadOfEndingTheProgram) {
