@@ -24,9 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& invocation = *parsed.invocation;
-    const bool needsPath = invocation.command != tarabus::slovnik::Command::Help;
-    const bool needsSentence = invocation.command == tarabus::slovnik::Command::Explain;
-    if ((needsPath && invocation.path.empty()) || (needsSentence && invocation.sentence.empty())) {
+    using tarabus::slovnik::Command;
+    // test without a dictionary reads the one beside the tool.
+    const bool needsPath =
+        invocation.command != Command::Help && invocation.command != Command::Test;
+    const bool needsSentence = invocation.command == Command::Explain;
+    const bool needsTable = invocation.command == Command::Test;
+    if ((needsPath && invocation.path.empty()) || (needsSentence && invocation.sentence.empty()) ||
+        (needsTable && invocation.table.empty())) {
         std::abort();
     }
     if (invocation.gender != "muz" && invocation.gender != "zena") {

@@ -1,4 +1,5 @@
 #include "slovnik_tool/commands.h"
+#include "slovnik_tool/corpus_run.h"
 #include "slovnik_tool/dictionary_check.h"
 #include "slovnik_tool/input_file.h"
 
@@ -7,11 +8,22 @@
 namespace tarabus::slovnik {
 namespace {
 
-// Enough for any real dictionary; a file of garbage stops here.
-constexpr std::size_t kMostShown = 200;
-
 std::string countText(std::size_t count, const char* one, const char* few, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : count >= 2 && count <= 4 ? few : many);
+}
+
+// The table's findings join the dictionary's, in line order.
+bool addCorpusFindings(const std::string& tablePath, const DictionaryLayout& layout,
+                       std::vector<Diagnostic>& found, std::ostream& out, std::ostream& err) {
+    const std::optional<CorpusTable> table = loadCorpusTable(tablePath, layout, out, err);
+    if (!table) {
+        return false;
+    }
+    const std::vector<Diagnostic> more = laterEntryWarnings(layout, *table, tablePath);
+    found.insert(found.end(), more.begin(), more.end());
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+    return true;
 }
 
 } // namespace
@@ -23,14 +35,12 @@ int runCheck(const Invocation& invocation, std::ostream& out, std::ostream& err)
         return kErrors;
     }
     const DictionarySource source = readDictionarySource(*file.bytes);
-    const std::vector<Diagnostic> found = checkDictionary(*file.bytes, source);
-    for (std::size_t i = 0; i < std::min(found.size(), kMostShown); ++i) {
-        out << formatDiagnostic(invocation.path, found[i]) << '\n';
+    std::vector<Diagnostic> found = checkDictionary(*file.bytes, source);
+    if (!invocation.table.empty() &&
+        !addCorpusFindings(invocation.table, source.layout, found, out, err)) {
+        return kErrors;
     }
-    if (found.size() > kMostShown) {
-        out << invocation.path << ": dalších " << found.size() - kMostShown
-            << " hlášení se nevypisuje\n";
-    }
+    printDiagnostics(invocation.path, found, out);
     const auto errors = static_cast<std::size_t>(std::count_if(
         found.begin(), found.end(), [](const auto& d) { return d.severity == Severity::Error; }));
     const std::size_t warnings = found.size() - errors;

@@ -6,14 +6,17 @@
 
 namespace tarabus::slovnik {
 
-enum class Command { Help, Check, Explain, Unanswered };
+enum class Command { Help, Check, Explain, Unanswered, Test };
 
 struct Invocation {
     Command command = Command::Help;
-    std::string path;     // the dictionary, or the profiles folder
+    // The dictionary, or the profiles folder. Empty for test without one: the
+    // dictionary beside the tool.
+    std::string path;
     std::string sentence; // UTF-8, for explain
     std::string gender = "muz";
     bool withoutQuestionMarks = false;
+    std::string table; // the table of sentences of test and of check --corpus
 };
 
 // The invocation, or a Czech message (UTF-8) about what is wrong with it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,18 @@ struct Diagnostic {
 
 // "FILE:LINE: chyba: text" or "FILE:LINE: varování: text".
 std::string formatDiagnostic(std::string_view file, const Diagnostic& diagnostic);
+
+// "0x98", "U+263A": a byte or a character as messages name it.
+std::string hexByte(unsigned char byte);
+std::string codePointName(char32_t codePoint);
+
+// Enough findings for any real file; a file of garbage stops here.
+inline constexpr std::size_t kMostDiagnosticsShown = 200;
+
+// Prints the first kMostDiagnosticsShown findings, one a line, and how many
+// more there are.
+void printDiagnostics(std::string_view file, const std::vector<Diagnostic>& found,
+                      std::ostream& out);
 
 // Text of code page 1250 in UTF-8, control bytes shown as "?" so that they
 // cannot garble a terminal.

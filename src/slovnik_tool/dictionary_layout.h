@@ -50,6 +50,10 @@ public:
 
     // The alternative's bytes as written, marks included, without a final "&".
     std::string_view textOf(const Alternative& alternative) const;
+    // The first alternative of the alternative's entry, which names the entry.
+    const Alternative& firstOfEntry(const Alternative& alternative) const {
+        return m_alternatives[m_entries[alternative.entry].firstAlternative];
+    }
 
     // Answer line `number` (0..2) that the engine gives when `alternative`
     // matches: reading stops at a "#" or at the end, as the engine's does.

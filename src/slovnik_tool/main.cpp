@@ -1,5 +1,6 @@
 // tarabus-slovnik: checks a dictionary of Tarabus, explains which entry
-// answers a sentence, and lists the sentences that its users typed in vain.
+// answers a sentence, lists the sentences that its users typed in vain, and
+// runs tables of sentences with what fits as an answer to each.
 #include "slovnik_tool/commands.h"
 
 #include <iostream>

@@ -21,6 +21,8 @@ int runTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
             return runExplain(*parsed.invocation, out, err);
         case Command::Unanswered:
             return runUnanswered(*parsed.invocation, out, err);
+        case Command::Test:
+            return runTest(*parsed.invocation, out, err);
         }
     } catch (const std::length_error&) {
         err << "tarabus-slovnik: soubor má přes milion alternativ; tak velký slovník nástroj "

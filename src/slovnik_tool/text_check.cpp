@@ -2,31 +2,10 @@
 
 #include "core/cp1250.h"
 #include "core/text_file_reader.h"
-
-#include <cstdio>
+#include "slovnik_tool/text_bytes.h"
 
 namespace tarabus::slovnik {
 namespace {
-
-std::string hexByte(unsigned char byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", byte);
-    return text;
-}
-
-std::string codePointName(char32_t codePoint) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
-    return text;
-}
-
-bool isTextByte(unsigned char byte) {
-    if (byte < ' ') {
-        return byte == '\t' || byte == '\r' || byte == '\n';
-    }
-    // The five bytes that code page 1250 leaves unassigned.
-    return byte != 0x81 && byte != 0x83 && byte != 0x88 && byte != 0x90 && byte != 0x98;
-}
 
 // One finding per line at most: the first bad byte of it.
 void checkBytes(const DictionaryLayout& layout, std::vector<Diagnostic>& found) {
@@ -40,24 +19,6 @@ void checkBytes(const DictionaryLayout& layout, std::vector<Diagnostic>& found) 
                              "bajt " + hexByte(byte) + " není text v kódování CP1250"});
         }
     }
-}
-
-// Decodes the UTF-8 sequence at `i`; 0 when it is not valid.
-std::size_t decodeUtf8(std::string_view bytes, std::size_t i, char32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > bytes.size()) {
-        return 0;
-    }
-    codePoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    return length;
 }
 
 // Counted in the original: its conversion keeps the lines as they are.

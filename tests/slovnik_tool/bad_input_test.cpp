@@ -47,6 +47,17 @@ TEST_F(BadInput, AMissingFileOrAFolderIsNamedForEveryCommand) {
         EXPECT_EQ(result.status, kErrors);
         EXPECT_THAT(result.err, HasSubstr("je složka"));
     }
+    const std::string dictionary = m_folder.write("s.txt", "#ahoj\r\nA\r\nB\r\nC\r\n");
+    for (const auto& arguments :
+         {std::vector<std::string>{"test", missing, dictionary},
+          std::vector<std::string>{"test", m_folder.path(), dictionary},
+          std::vector<std::string>{"check", dictionary, "--corpus", missing}}) {
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.status, kErrors) << arguments[1];
+        EXPECT_THAT(result.err, ::testing::AnyOf(HasSubstr(missing + " neexistuje"),
+                                                 HasSubstr(m_folder.path() + " je složka")));
+    }
+    EXPECT_THAT(run({"test", dictionary, missing}).err, HasSubstr(missing + " neexistuje"));
     EXPECT_THAT(run({"unanswered", missing}).err, HasSubstr("neexistuje"));
     const std::string file = m_folder.write("slovnik.txt", "#ahoj\r\nA\r\nB\r\nC\r\n");
     const ToolRun notAFolder = run({"unanswered", file});
@@ -71,6 +82,9 @@ TEST_F(BadInput, BinaryGarbageGetsBoundedDiagnostics) {
         byte = byte == '\x1A' ? '#' : byte; // a Ctrl+Z would end the reading early
     }
     const std::string path = m_folder.write("smeti.txt", garbage);
+    const ToolRun test = run({"test", path, path});
+    EXPECT_EQ(test.status, kErrors);
+    EXPECT_THAT(test.out, HasSubstr("se nevypisuje"));
     const ToolRun check = run({"check", path});
     EXPECT_EQ(check.status, kErrors);
     EXPECT_THAT(check.out, HasSubstr("chyba:"));
@@ -80,6 +94,14 @@ TEST_F(BadInput, BinaryGarbageGetsBoundedDiagnostics) {
     std::filesystem::create_directory(m_folder.file("profily/Smeti"));
     m_folder.write("profily/Smeti/zapisy.txt", garbage);
     EXPECT_EQ(run({"unanswered", m_folder.file("profily")}).status, kClean);
+}
+
+TEST_F(BadInput, TestWithoutADictionaryReadsTheOneBesideTheTool) {
+    const std::string table = m_folder.write("t.txt", "kategorie: a\n");
+    const std::string beside =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "slovnik.txt").string();
+    ASSERT_FALSE(std::filesystem::exists(beside));
+    EXPECT_THAT(run({"test", table}).err, HasSubstr("Soubor " + beside + " neexistuje."));
 }
 
 TEST_F(BadInput, ASentenceOutsideTheCodePageIsRefused) {

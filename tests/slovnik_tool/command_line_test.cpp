@@ -35,6 +35,20 @@ TEST(CommandLine, ReadsEachCommandWithItsOptions) {
     ASSERT_TRUE(unanswered.invocation);
     EXPECT_EQ(unanswered.invocation->command, Command::Unanswered);
     EXPECT_EQ(unanswered.invocation->path, "profily");
+    const auto test = parseCommandLine({"test", "t.txt"});
+    ASSERT_TRUE(test.invocation) << test.error;
+    EXPECT_EQ(test.invocation->command, Command::Test);
+    EXPECT_EQ(test.invocation->table, "t.txt");
+    EXPECT_EQ(test.invocation->path, "") << "the dictionary beside the tool";
+    EXPECT_EQ(parseCommandLine({"test", "t.txt", "s.txt"}).invocation->path, "s.txt");
+    for (const auto& arguments : {std::vector<std::string>{"check", "--corpus", "t.txt", "s.txt"},
+                                  std::vector<std::string>{"check", "s.txt", "--corpus=t.txt"}}) {
+        const auto corpus = parseCommandLine(arguments);
+        ASSERT_TRUE(corpus.invocation) << corpus.error;
+        EXPECT_EQ(corpus.invocation->path, "s.txt");
+        EXPECT_EQ(corpus.invocation->table, "t.txt");
+    }
+    EXPECT_EQ(check.invocation->table, "");
     EXPECT_EQ(parseCommandLine({}).invocation->command, Command::Help);
     EXPECT_EQ(parseCommandLine({"--help"}).invocation->command, Command::Help);
 }
@@ -56,6 +70,15 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithACzechReason) {
         {{"check", ""}, "jméno je prázdné"},
         {{"explain", "", "ahoj"}, "jméno souboru je prázdné"},
         {{"explain", "s.txt", ""}, "věta je prázdná"},
+        {{"test"}, "tabulku vět"},
+        {{"test", "t.txt", "s.txt", "x"}, "tabulku vět"},
+        {{"test", "--zena", "t.txt"}, "neznámá volba --zena"},
+        {{"test", "t.txt", ""}, "jméno souboru je prázdné"},
+        {{"check", "s.txt", "--corpus"}, "chybí tabulka vět"},
+        {{"check", "s.txt", "--corpus="}, "chybí tabulka vět"},
+        {{"check", "s.txt", "--corpus", "a", "--corpus", "b"}, "nejvýš jednou"},
+        {{"check", "s.txt", "--corpusy"}, "neznámá volba --corpusy"},
+        {{"check", "--corpus", "t.txt"}, "chybí soubor slovníku"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parseCommandLine(c.arguments);

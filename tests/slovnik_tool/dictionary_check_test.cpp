@@ -35,7 +35,7 @@ constexpr Severity kWarning = Severity::Warning;
 
 const CheckCase kCases[] = {
     {"a clean dictionary",
-     "Komentar.\r\n\r\n#ahoj&cau\r\nA\r\nB\r\nC\r\n\r\n#jak?\r\nD\r\nE\r\nF",
+     "Komentar.\r\n\r\n#ahoj&cau\r\nA\r\nB\r\nC\r\n\r\n#jak to jde?\r\nD\r\nE\r\nF",
      {}},
     {"a byte that is no text", "#ahoj\r\nA\x01\r\nB\r\nC\r\n", {{2, kError, "0x01"}}},
     {"an unassigned byte of the code page", "#ahoj\r\nA\x98\r\nB\r\nC\r\n", {{2, kError, "0x98"}}},
@@ -99,6 +99,12 @@ const CheckCase kCases[] = {
     {"gendered twins do not hide each other",
      "#ahoj_\r\nA\r\nB\r\nC\r\n#ahoj-\r\nD\r\nE\r\nF\r\n",
      {}},
+    {"an alternative of very common words only",
+     "#pes&mam\r\nA\r\nB\r\nC\r\n",
+     {{1, kWarning, "„mam“ má jen velmi častá slova"}}},
+    {"a masculine address in an entry for women too",
+     "#jsem doma\r\nA\r\nKde jsi byl?\r\nC\r\n",
+     {{3, kWarning, "v mužském rodě („jsi byl“)"}}},
     {"UTF-8 with a character outside the code page",
      "#ahoj\nNazdar \xE2\x98\xBA\nB\nC\n",
      {{2, kWarning, "U+263A"}}},

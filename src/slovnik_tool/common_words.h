@@ -1,0 +1,25 @@
+#pragma once
+
+#include "slovnik_tool/dictionary_layout.h"
+
+#include <span>
+#include <string_view>
+
+namespace tarabus::slovnik {
+
+// A word of almost every sentence that carries no topic of its own: pronouns,
+// prepositions, conjunctions, "to be", "to have" and the modal verbs, question
+// words, fillers and the words of time. `word` is a pattern or sentence word
+// as the engine compares it: folded, lower-case, code page 1250.
+bool isVeryCommonWord(std::string_view word);
+
+// All the words that isVeryCommonWord knows, sorted.
+std::span<const std::string_view> veryCommonWords();
+
+// An alternative of one or two words, all of them very common ("mam", "jak?",
+// "co ted"): it answers nearly any sentence that has no entry of its own, with
+// an answer that cannot know the sentence's topic. An alternative of three or
+// more such words is a phrase ("jak se mas") and specific enough.
+bool isCatchAll(const Alternative& alternative);
+
+} // namespace tarabus::slovnik
