@@ -12,15 +12,6 @@ bool isWordByte(unsigned char byte) {
     return byte > 64;
 }
 
-// A byte that an alternative's word keeps: "_" is a mark there.
-bool isPatternLetter(unsigned char byte) {
-    return isWordByte(byte) && byte != '_';
-}
-
-std::size_t pairIndex(unsigned char first, unsigned char second) {
-    return static_cast<std::size_t>(first) << 8 | second;
-}
-
 } // namespace
 
 AlternativeMatcher::AlternativeMatcher(const SentenceToMatch& sentence,
@@ -48,24 +39,12 @@ AlternativeMatcher::AlternativeMatcher(const SentenceToMatch& sentence,
             if (word.size() == 1) {
                 m_isOneLetterWord[first] = true;
             } else {
-                m_beginsAWord.set(pairIndex(first, static_cast<unsigned char>(word[1])));
+                m_beginsAWord.set(std::size_t{first} << 8 | static_cast<unsigned char>(word[1]));
             }
         }
     }
     m_mayBeginWith[' '] = occursInSentence("");
     m_word.reserve(m_longestSentenceWord + 1);
-}
-
-bool AlternativeMatcher::mayBeginWith(char first, char second) const {
-    const auto a = static_cast<unsigned char>(first);
-    const auto b = static_cast<unsigned char>(second);
-    if (!isPatternLetter(a)) {
-        return true;
-    }
-    if (b == ' ') {
-        return m_isOneLetterWord[a];
-    }
-    return !isPatternLetter(b) || m_beginsAWord.test(pairIndex(a, b));
 }
 
 bool AlternativeMatcher::occursInSentence(std::string_view word) const {

@@ -34,7 +34,17 @@ public:
     // its first word would begin with two letters that begin no word of the
     // sentence, or would be the one letter `first` that is no word of it. A
     // byte that the splitting ignores, or a mark, proves nothing.
-    bool mayBeginWith(char first, char second) const;
+    bool mayBeginWith(char first, char second) const {
+        const auto a = static_cast<unsigned char>(first);
+        const auto b = static_cast<unsigned char>(second);
+        if (!isPatternLetter(a)) {
+            return true;
+        }
+        if (b == ' ') {
+            return m_isOneLetterWord[a];
+        }
+        return !isPatternLetter(b) || m_beginsAWord.test(std::size_t{a} << 8 | b);
+    }
 
     // The alternative's text in code page 1250, from the byte after its "#" or
     // "&" up to, without, the "&", CR or end of file that ends it.
@@ -42,6 +52,9 @@ public:
 
 private:
     enum class Gender { Male, Female };
+
+    // A byte that an alternative's word keeps: above 64, and "_" is a mark.
+    static bool isPatternLetter(unsigned char byte) { return byte > 64 && byte != '_'; }
 
     bool occursInSentence(std::string_view word) const;
     bool passesFilters(Gender gender, bool isQuestion) const;

@@ -48,13 +48,15 @@ int MappedFile::open(const std::string& path) {
 // Reads up to the end, which a read that returns nothing shows; the file
 // may have grown or shrunk since its size was taken.
 void MappedFile::readAll(int fd, std::size_t expectedSize) {
-    m_read.resize(expectedSize + 1);
+    std::size_t size = expectedSize + 1;
+    char* bytes = m_read.room(size, 0);
     std::size_t filled = 0;
     while (true) {
-        if (filled == m_read.size()) {
-            m_read.resize(2 * m_read.size());
+        if (filled == size) {
+            size *= 2;
+            bytes = m_read.room(size, filled);
         }
-        const ssize_t count = ::read(fd, m_read.data() + filled, m_read.size() - filled);
+        const ssize_t count = ::read(fd, bytes + filled, size - filled);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -66,7 +68,7 @@ void MappedFile::readAll(int fd, std::size_t expectedSize) {
         }
         filled += static_cast<std::size_t>(count);
     }
-    m_bytes = std::string_view(m_read.data(), filled);
+    m_bytes = std::string_view(bytes, filled);
 }
 
 } // namespace tarabus

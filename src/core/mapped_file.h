@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping_fault_guard.h"
+#include "core/read_buffer.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ public:
     // `readBuffer`, when given, holds the bytes of a file that is read, so
     // that a reader that opens its file at every use keeps its memory; it must
     // outlive the object.
-    explicit MappedFile(std::string* readBuffer = nullptr)
+    explicit MappedFile(ReadBuffer* readBuffer = nullptr)
         : m_read(readBuffer != nullptr ? *readBuffer : m_ownBuffer) {}
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
@@ -42,8 +43,8 @@ private:
     void* m_mapping = nullptr;
     std::size_t m_mappedSize = 0;
     std::optional<MappingFaultGuard> m_faultGuard;
-    std::string m_ownBuffer;
-    std::string& m_read; // the bytes of a file that is read
+    ReadBuffer m_ownBuffer;
+    ReadBuffer& m_read; // the bytes of a file that is read
     std::string_view m_bytes;
 };
 

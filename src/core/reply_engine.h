@@ -2,6 +2,7 @@
 
 #include "core/conversation_state.h"
 #include "core/random_generator.h"
+#include "core/read_buffer.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ public:
 private:
     std::string m_dictionaryPath;
     RandomGenerator& m_random;
-    std::string m_readBuffer; // the dictionary's bytes, read afresh at every sentence
+    ReadBuffer m_readBuffer; // the dictionary's bytes, read afresh at every sentence
 };
 
 } // namespace tarabus

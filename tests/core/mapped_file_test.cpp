@@ -20,7 +20,7 @@ const std::string kContent(MappedFile::kReadUpTo + 5 * 4096 + 123, 'a');
 
 TEST(MappedFile, ShowsTheWholeFileMappedOrRead) {
     TempFolder folder;
-    std::string buffer;
+    ReadBuffer buffer;
     for (const std::string& content :
          {kContent, std::string(5 * 4096 + 123, 'b'), std::string(3, 'c'), std::string()}) {
         MappedFile file(&buffer);
