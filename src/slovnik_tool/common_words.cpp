@@ -42,10 +42,23 @@ std::span<const std::string_view> veryCommonWords() {
     return kVeryCommonWords;
 }
 
+bool isQuestionWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 14> kQuestionWords{
+        "co",  "jak", "jaka",  "jake",  "jaky",  "kam",   "kde",
+        "kdo", "kdy", "kolik", "ktera", "ktere", "ktery", "odkud"};
+    return std::find(kQuestionWords.begin(), kQuestionWords.end(), word) != kQuestionWords.end();
+}
+
 bool isCatchAll(const Alternative& alternative) {
-    return alternative.wordCount <= 2 &&
-           std::all_of(alternative.words.begin(), alternative.words.end(),
-                       [](const std::string& word) { return isVeryCommonWord(word); });
+    const auto& words = alternative.words;
+    if (alternative.wordCount > 2 ||
+        !std::all_of(words.begin(), words.end(),
+                     [](const std::string& word) { return isVeryCommonWord(word); })) {
+        return false;
+    }
+    return alternative.wordCount != 2 ||
+           std::none_of(words.begin(), words.end(),
+                        [](const std::string& word) { return isQuestionWord(word); });
 }
 
 } // namespace tarabus::slovnik

@@ -20,11 +20,12 @@ void PrintTo(const CatchAllCase& c, std::ostream* out) {
     *out << c.alternative;
 }
 
-const CatchAllCase kCases[] = {
-    {"mam", true},         {"jak?", true},         {"co ted", true},       {"a ty?", true},
-    {"jsi tu?", true},     {"mas_", true},         {"co ted-?", true},     {"tak ahoj", false},
-    {"jak se mas", false}, {"jak se mas?", false}, {"ahoj", false},        {"nevim", false},
-    {"co pes", false},     {"ano", false},         {"mam rad pivo", false}};
+const CatchAllCase kCases[] = {{"mam", true},          {"jak?", true},      {"co ted", false},
+                               {"a ty?", true},        {"jsi tu?", true},   {"mas_", true},
+                               {"kdo jsi?", false},    {"tak ahoj", false}, {"jak se mas", false},
+                               {"jak se mas?", false}, {"ahoj", false},     {"nevim", false},
+                               {"co pes", false},      {"ano", false},      {"mam rad pivo", false},
+                               {"to je", true},        {"kdo?", true}};
 
 class CatchAll : public ::testing::TestWithParam<CatchAllCase> {};
 
