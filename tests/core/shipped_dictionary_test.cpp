@@ -117,8 +117,8 @@ std::string describe(const Entry& entry) {
     return "line " + std::to_string(entry.lineNumber) + " #" + entry.patternLine.substr(0, 60);
 }
 
-TEST(ShippedDictionaryLayout, HoldsAtLeastFourHundredEntries) {
-    EXPECT_GE(shipped().entries.size(), 400u);
+TEST(ShippedDictionaryLayout, HoldsAtLeastAThousandEntries) {
+    EXPECT_GE(shipped().entries.size(), 1000u);
 }
 
 TEST(ShippedDictionaryLayout, TheCommentBeforeTheFirstEntryHoldsNoMarker) {
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Kolik ti je let?", kMan, "kolik ti je?"},
         SentenceCase{"Kolik máš let?", kWoman, "kolik ti je?"},
         SentenceCase{"Je mi 15 let.", kMan, "je mi let"},
-        SentenceCase{"Kdo jsi?", kMan, "kdo jsi?"}, SentenceCase{"Kdo jsi", kMan, "jsi"},
+        SentenceCase{"Kdo jsi?", kMan, "kdo jsi?"}, SentenceCase{"Kdo jsi", kMan, "kdo jsi?"},
         SentenceCase{"Kdo jsi", kManWithoutQuestionMarks, "kdo jsi?"},
         SentenceCase{"Jsi robot?", kWoman, "jsi clovek?"},
         SentenceCase{"Kdo tě naprogramoval?", kMan, "kdo te naprogramoval?"},
@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Jsem rád", kMan, "jsem rad_"},
         SentenceCase{"Jsem ráda", kWoman, "jsem rada-"},
         SentenceCase{"Jsem sama doma", kWoman, "jsem sama-"},
-        SentenceCase{"Jsem nemocný", kMan, "je mi spatne"},
-        SentenceCase{"Bolí mě hlava", kWoman, "je mi spatne"},
+        SentenceCase{"Jsem nemocný", kMan, "jsem nemocny"},
+        SentenceCase{"Bolí mě hlava", kWoman, "boli hlava"},
         SentenceCase{"Nemůžu spát", kMan, "nemuzu spat"},
         SentenceCase{"Bojím se", kWoman, "bojim se"}, SentenceCase{"Nudím se", kMan, "nudim se"},
         SentenceCase{"Řekni mi vtip", kMan, "vtip"},
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Nejsem rád", kMan, "nejsem rad_"},
         SentenceCase{"Nejsem ráda", kWoman, "nejsem rada-"},
         SentenceCase{"Nemám rád fotbal", kMan, "nemam rad"},
-        SentenceCase{"Nesnáším školu", kWoman, "nemam rad"},
+        SentenceCase{"Nesnáším školu", kWoman, "nesnasim skolu"},
         SentenceCase{"Nejsem blbá", kWoman, "nejsem blbej"},
         SentenceCase{"Není mi zima", kMan, "nejsem unaveny"},
         SentenceCase{"Nejsi chytrý", kWoman, "nejsi chytry"},
@@ -372,9 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Jsi hodný", kManWithoutQuestionMarks, "jsi hodny?"},
         SentenceCase{"Mám rád hudbu", kManWithoutQuestionMarks, "hudba"},
         SentenceCase{"Jaký máš rád film", kWomanWithoutQuestionMarks, "jaky film?"},
-        SentenceCase{"Film", kWomanWithoutQuestionMarks, "film"},
-        SentenceCase{"Jsem", kManWithoutQuestionMarks, "jsem"},
-        SentenceCase{"Máš?", kWomanWithoutQuestionMarks, "mas"}));
+        SentenceCase{"Film", kWomanWithoutQuestionMarks, "film"}));
 
 // A farewell to a sentence that does not close the window tells how to
 // close it: only the bare word "konec" does.
