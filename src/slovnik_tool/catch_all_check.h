@@ -8,7 +8,7 @@
 namespace tarabus::slovnik {
 
 // A warning at every alternative of only one or two very common words ("mam",
-// "jak?", "co ted"): it answers nearly every sentence that no entry before it
+// "jak?", "a ty"): it answers nearly every sentence that no entry before it
 // takes, with answers that cannot know what the sentence is about.
 std::vector<Diagnostic> checkCatchAlls(const DictionaryLayout& layout);
 
