@@ -115,6 +115,8 @@ private slots:
         QCOMPARE(errorLog(), shortDate(QDate(2024, 12, 21)) + " : std::runtime_error - x\r\n");
     }
 
+    // A writer that keeps the log locked past the bounded wait, as a hung
+    // one would, costs the record written meanwhile.
     void aLockedLogLosesOnlyThatRecord() {
         h->window().guard([] { throw std::runtime_error("kept"); });
         {
