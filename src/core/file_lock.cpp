@@ -61,12 +61,12 @@ bool lockForWritingWithin(int fd, std::chrono::milliseconds wait) {
     return retryWithin(wait, [&] { return tryLockForWriting(fd); });
 }
 
-FileLock::FileLock(const std::string& lockPath, const std::string& fileName,
-                   std::chrono::milliseconds wait)
-    : m_fd(::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                  0666)) {
+FolderLock::FolderLock(const std::string& folder, const std::string& fileName,
+                       std::chrono::milliseconds wait)
+    : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (m_fd < 0) {
-        throw EInOutError(fileErrorFromErrno(errno, lockPath));
+        throw EInOutError(errno == ENOENT || errno == ENOTDIR ? kPathNotFound
+                                                              : fileErrorFromErrno(errno));
     }
     if (!lockWithin(m_fd, LockKind::Exclusive, wait)) {
         ::close(m_fd);
@@ -74,7 +74,7 @@ FileLock::FileLock(const std::string& lockPath, const std::string& fileName,
     }
 }
 
-FileLock::~FileLock() {
+FolderLock::~FolderLock() {
     ::close(m_fd);
 }
 

@@ -25,20 +25,21 @@ bool lockWithin(int fd, LockKind kind, std::chrono::milliseconds wait = kLockWai
 // processes out, not this one.
 bool lockForWritingWithin(int fd, std::chrono::milliseconds wait = kLockWait);
 
-// An exclusive lock on a lock file, held while the object lives. The lock
-// file is opened for reading only, so that any user who may read it can lock
-// it, whoever created it; it is created when missing (mode 0666 less the
-// umask, or as the folder's default ACL has it) and never removed. Neither a
-// symbolic link nor a named pipe in its place is followed or waited for.
-class FileLock {
+// An exclusive lock on a folder, held while the object lives: the copies of
+// the program that change a shared file in that folder take it for each
+// read-modify-write. The folder, not the file, is locked, as the file is
+// replaced by a rename. Opening a folder for reading needs nothing but the
+// right to read it, which every user of a shared folder has, and creates no
+// file, so it works in a folder that takes no new file as well.
+class FolderLock {
 public:
     // Raises EFileLocked, naming `fileName`, when the wait runs out, and
-    // EInOutError when the lock file can be neither opened nor created.
-    FileLock(const std::string& lockPath, const std::string& fileName,
-             std::chrono::milliseconds wait = kLockWait);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    // EInOutError when the folder cannot be opened.
+    FolderLock(const std::string& folder, const std::string& fileName,
+               std::chrono::milliseconds wait = kLockWait);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
 private:
     int m_fd;

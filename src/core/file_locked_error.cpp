@@ -6,7 +6,7 @@ namespace tarabus {
 
 EFileLocked::EFileLocked(const std::string& fileName)
     : ProgramError(cp1250::literal("Soubor ") + fileName +
-                   cp1250::literal(" právě upravuje jiná kopie programu. Nic se nezměnilo, "
-                                   "zkuste to prosím za chvíli znovu.")) {}
+                   cp1250::literal(" právě upravuje jiná kopie programu. "
+                                   "Zkuste to prosím za chvíli znovu.")) {}
 
 } // namespace tarabus

@@ -16,6 +16,8 @@
 namespace tarabus {
 namespace {
 
+constexpr const char* kListFileName = "profily.txt";
+
 bool namesOneFolder(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
@@ -60,8 +62,8 @@ bool isRealFolder(const std::string& path) {
 
 } // namespace
 
-ProfileStore::ProfileStore(std::string programFolder)
-    : m_profileFolder(std::move(programFolder) + "profily") {}
+ProfileStore::ProfileStore(std::string programFolder, std::chrono::milliseconds lockWait)
+    : m_profileFolder(std::move(programFolder) + "profily"), m_lockWait(lockWait) {}
 
 std::optional<std::string> ProfileStore::userFolder(std::string_view name) const {
     if (!namesOneFolder(name)) {
@@ -105,6 +107,11 @@ bool ProfileStore::fitsFolderName(std::string_view name) const {
 }
 
 void ProfileStore::appendName(std::string_view name) const {
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    appendUnlocked(name);
+}
+
+void ProfileStore::appendUnlocked(std::string_view name) const {
     std::string content;
     const int error = readWholeFile(listFile(), content, kFileNotLink);
     if (error != 0 && error != kFileNotFound) {
@@ -124,10 +131,14 @@ void ProfileStore::appendName(std::string_view name) const {
     replaceWholeFile(listFile(), content, kFileNotLink);
 }
 
-void ProfileStore::addUser(std::string_view name) const {
+bool ProfileStore::addUser(std::string_view name) const {
     const auto folder = userFolder(name);
     if (!folder) {
         throw EInOutError(kPathNotFound);
+    }
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    if (const auto names = readList(); std::ranges::find(names, name) != names.end()) {
+        return false;
     }
     if (::mkdir(folder->c_str(), 0777) != 0) {
         const int errnoValue = errno;
@@ -136,10 +147,26 @@ void ProfileStore::addUser(std::string_view name) const {
                                                    : fileErrorFromErrno(errnoValue, *folder));
         }
     }
-    appendName(name);
+    appendUnlocked(name);
+    return true;
 }
 
 void ProfileStore::rewriteList(const std::vector<std::string>& names) const {
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    rewriteUnlocked(names);
+}
+
+void ProfileStore::removeName(std::string_view name) const {
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    std::vector<std::string> names = readList();
+    const auto found = std::ranges::find(names, name);
+    if (found != names.end()) {
+        names.erase(found);
+        rewriteUnlocked(names);
+    }
+}
+
+void ProfileStore::rewriteUnlocked(const std::vector<std::string>& names) const {
     std::string content;
     for (const auto& name : names) {
         content += name;

@@ -14,27 +14,35 @@ namespace tarabus {
 namespace {
 
 using testing::cp;
-using testing::readFile;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kShortWait{20};
 
-TEST(FileLock, ALockThatAnotherCopyKeepsGivesACzechMessageAfterTheWait) {
+TEST(FolderLock, ALockThatAnotherCopyKeepsGivesACzechMessageAfterTheWait) {
     TempFolder folder;
-    const auto lockPath = folder.file("profily.lock");
     {
-        const FileLock held(lockPath, "profily.txt");
+        const FolderLock held(folder.path(), "profily.txt");
         try {
-            const FileLock waiting(lockPath, "profily.txt", kShortWait);
+            const FolderLock waiting(folder.path(), "profily.txt", kShortWait);
             FAIL() << "a second lock was taken";
         } catch (const EFileLocked& error) {
             EXPECT_EQ(error.message(), cp("Soubor profily.txt právě upravuje jiná kopie programu. "
-                                          "Nic se nezměnilo, zkuste to prosím za chvíli znovu."));
+                                          "Zkuste to prosím za chvíli znovu."));
         }
     }
-    EXPECT_NO_THROW(FileLock(lockPath, "profily.txt", kShortWait));
-    EXPECT_TRUE(fs::is_regular_file(lockPath)); // it stays for the next copy
+    EXPECT_NO_THROW(FolderLock(folder.path(), "profily.txt", kShortWait));
+    EXPECT_TRUE(fs::is_empty(folder.path())); // nothing is made for the lock
+}
+
+TEST(FolderLock, AMissingFolderIsAPathNotFound) {
+    TempFolder folder;
+    try {
+        const FolderLock lock(folder.file("profily"), "profily.txt", kShortWait);
+        FAIL() << "a missing folder was locked";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.errorCode(), 3);
+    }
 }
 
 TEST(FileLock, SharedLocksGoTogetherAndKeepAnExclusiveOneWaiting) {
@@ -52,35 +60,25 @@ TEST(FileLock, SharedLocksGoTogetherAndKeepAnExclusiveOneWaiting) {
     ::close(writer);
 }
 
-TEST(FileLock, ALinkInPlaceOfTheLockFileIsNotFollowed) {
-    TempFolder folder;
-    const auto victim = folder.file("victim");
-    fs::create_symlink(victim, folder.file("profily.lock"));
-    EXPECT_THROW(FileLock(folder.file("profily.lock"), "profily.txt", kShortWait), EInOutError);
-    EXPECT_FALSE(fs::exists(victim));
-}
-
-// A lock file that one user made, readable but not writable for the others,
-// still locks for another user of the shared folder.
-TEST(FileLock, AnotherUserLocksTheLockFileThatOneUserMade) {
+// A shared profile folder that one user made, readable and not writable for
+// the others, still locks for another user, and keeps that user out while
+// the first one holds it.
+TEST(FolderLock, AnotherUserWaitsForTheLockOfOneUser) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can run a copy as another user";
     }
     TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::all);
-    const auto lockPath = folder.file("profily.lock");
-    const mode_t oldMask = ::umask(022);
-    const FileLock held(lockPath, "profily.txt");
-    ::umask(oldMask);
-    ASSERT_EQ(fs::status(lockPath).permissions() & fs::perms::others_write, fs::perms::none);
-    // nobody, in a group of its own
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    const FolderLock held(folder.path(), "profily.txt");
     const auto asAnotherUser = [&](int) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) { // nobody
             return false;
         }
         try {
-            const FileLock other(lockPath, "profily.txt", kShortWait);
-            return false; // the lock that root holds must keep it out
+            const FolderLock other(folder.path(), "profily.txt", kShortWait);
+            return false;
         } catch (const EFileLocked&) {
             return true;
         }

@@ -1,11 +1,17 @@
 #include "core/file_error.h"
+#include "core/file_lock.h"
+#include "core/file_locked_error.h"
 #include "core/in_out_error.h"
+#include "core/new_user_name.h"
 #include "core/profile_store.h"
 #include "tests/core/permissions_enforced.h"
+#include "tests/core/processes.h"
 #include "tests/core/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace tarabus {
@@ -128,8 +134,40 @@ TEST_F(ProfileStoreTest, AddingAUserMakesTheFolderBeforeTheListNamesIt) {
     m_store.addUser(cp("Jiří"));
     EXPECT_TRUE(fs::is_directory(m_store.userFolder(cp("Jiří")).value()));
     EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n");
-    m_store.addUser(cp("Jiří")); // an existing folder is taken as it is
-    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n" + cp("Jiří") + "\r\n");
+    fs::remove(m_store.userFolder(cp("Jiří")).value());
+    EXPECT_FALSE(m_store.addUser(cp("Jiří"))); // listed already: nothing changes
+    EXPECT_FALSE(fs::exists(m_store.userFolder(cp("Jiří")).value()));
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n");
+    fs::create_directory(m_store.userFolder("Eva").value());
+    EXPECT_TRUE(m_store.addUser("Eva")); // an existing folder is taken as it is
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\nEva\r\n");
+}
+
+TEST_F(ProfileStoreTest, RemovingANameTakesOutItsFirstLineAndNothingElse) {
+    storeWithList("Petr\r\nEva\r\nAdam\r\nEva\r\n");
+    m_store.removeName("Eva");
+    EXPECT_EQ(list(), "Petr\r\nAdam\r\nEva\r\n");
+    m_store.removeName("Jana"); // not listed: the list stays
+    EXPECT_EQ(list(), "Petr\r\nAdam\r\nEva\r\n");
+    m_store.removeName("Petr");
+    m_store.removeName("Adam");
+    m_store.removeName("Eva");
+    EXPECT_EQ(list(), "");
+}
+
+// A copy that hangs while it changes the list keeps the others waiting up to
+// the bound; they then give up with the list and the folders as they were.
+TEST_F(ProfileStoreTest, AChangeThatCannotHaveTheLockChangesNothing) {
+    storeWithList("Petr\r\nEva\r\n");
+    const ProfileStore waiting(m_programFolder.path() + "/", std::chrono::milliseconds{20});
+    const FolderLock hung(m_store.profileFolder(), "profily.txt");
+    EXPECT_THROW(waiting.addUser("Adam"), EFileLocked);
+    EXPECT_THROW(waiting.appendName("Adam"), EFileLocked);
+    EXPECT_THROW(waiting.removeName("Petr"), EFileLocked);
+    EXPECT_THROW(waiting.rewriteList({}), EFileLocked);
+    EXPECT_EQ(list(), "Petr\r\nEva\r\n");
+    EXPECT_FALSE(fs::exists(m_store.userFolder("Adam").value()));
+    EXPECT_EQ(waiting.readList(), (std::vector<std::string>{"Petr", "Eva"})); // no lock
 }
 
 // 127 letters "ř" are 254 bytes in UTF-8, 128 are 256: one more than a
@@ -264,6 +302,81 @@ TEST_F(ProfileStoreTest, RemovingAMissingUsersFolderDoesNothing) {
     m_store.removeUserFolder("Petr", [&] { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(list(), "Petr\r\n");
+}
+
+// Copies of the program that add and delete users at the same moment, as
+// their dialogs do: each deletes some users of the list it started with and
+// adds users of its own, and every copy tries to add the same few names.
+// Nothing is lost, undone or doubled, and every listed user has a folder.
+TEST(ProfileStoreCopies, AddingAndDeletingAtOnceLoseAndDoubleNothing) {
+    constexpr int kCopies = 8;
+    constexpr int kDeletedByEach = 5;
+    constexpr int kAddedByEach = 25;
+    constexpr int kSharedNames = 10;
+    TempFolder programFolder;
+    const ProfileStore store(programFolder.path() + "/");
+    store.ensureProfileFolder();
+    const auto oldName = [](int index) {
+        return "old" + std::to_string(index);
+    };
+    const auto ownName = [](int copy, int index) {
+        return "new" + std::to_string(copy) + "-" + std::to_string(index);
+    };
+    const auto sharedName = [](int index) {
+        return "shared" + std::to_string(index);
+    };
+    for (int index = 0; index < kCopies * kDeletedByEach; ++index) {
+        ASSERT_TRUE(store.addUser(oldName(index)));
+    }
+    const auto addUser = [&](const std::string& name) {
+        if (validateNewUserName(name, store) == NewUserNameProblem::None) {
+            store.addUser(name);
+        }
+    };
+    const int failedCopies = testing::failedProcesses(kCopies, [&](int copy) {
+        for (int index = 0; index < kAddedByEach; ++index) {
+            if (index < kDeletedByEach) {
+                const std::string name = oldName(copy * kDeletedByEach + index);
+                store.removeUserFolder(name, [] {});
+                store.removeName(name);
+            }
+            if (index < kSharedNames) {
+                addUser(sharedName((index + copy) % kSharedNames));
+            }
+            addUser(ownName(copy, index));
+        }
+        return true;
+    });
+    EXPECT_EQ(failedCopies, 0);
+
+    std::map<std::string, int> listed;
+    for (const std::string& name : store.readList()) {
+        ++listed[name];
+    }
+    int lostAdditions = 0;
+    int undoneDeletions = 0;
+    int doubledNames = 0;
+    int namesWithoutFolder = 0;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int index = 0; index < kAddedByEach; ++index) {
+            lostAdditions += listed.count(ownName(copy, index)) == 0;
+        }
+        for (int index = 0; index < kDeletedByEach; ++index) {
+            undoneDeletions += listed.count(oldName(copy * kDeletedByEach + index));
+        }
+    }
+    for (int index = 0; index < kSharedNames; ++index) {
+        lostAdditions += listed.count(sharedName(index)) == 0;
+    }
+    for (const auto& [name, times] : listed) {
+        doubledNames += times > 1;
+        namesWithoutFolder += !fs::is_directory(store.userFolder(name).value());
+    }
+    EXPECT_EQ(lostAdditions, 0);
+    EXPECT_EQ(undoneDeletions, 0);
+    EXPECT_EQ(doubledNames, 0);
+    EXPECT_EQ(namesWithoutFolder, 0);
+    EXPECT_EQ(listed.size(), std::size_t{kCopies * kAddedByEach + kSharedNames});
 }
 
 } // namespace
