@@ -4,6 +4,7 @@
 #include "core/file_error.h"
 #include "core/folder_removal.h"
 #include "core/in_out_error.h"
+#include "core/program_error.h"
 #include "core/text_file_reader.h"
 #include "core/whole_file.h"
 
@@ -51,6 +52,10 @@ std::string readLine(TextFileReader& list) {
     return line;
 }
 
+bool isNulBytesOnly(std::string_view line) {
+    return !line.empty() && line.find_first_not_of('\0') == std::string_view::npos;
+}
+
 bool lastLineIsOpen(std::string_view list) {
     return !list.empty() && list.back() != '\n' && list.back() != '\r';
 }
@@ -87,7 +92,10 @@ std::vector<std::string> ProfileStore::readList() const {
     }
     std::vector<std::string> names;
     while (!list.atEnd()) {
-        names.push_back(readLine(list));
+        std::string line = readLine(list);
+        if (!isNulBytesOnly(line)) {
+            names.push_back(std::move(line));
+        }
     }
     return names;
 }
@@ -108,6 +116,7 @@ bool ProfileStore::fitsFolderName(std::string_view name) const {
 
 void ProfileStore::appendName(std::string_view name) const {
     const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
     appendUnlocked(name);
 }
 
@@ -137,6 +146,7 @@ bool ProfileStore::addUser(std::string_view name) const {
         throw EInOutError(kPathNotFound);
     }
     const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
     if (const auto names = readList(); std::ranges::find(names, name) != names.end()) {
         return false;
     }
@@ -153,11 +163,13 @@ bool ProfileStore::addUser(std::string_view name) const {
 
 void ProfileStore::rewriteList(const std::vector<std::string>& names) const {
     const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
     rewriteUnlocked(names);
 }
 
 void ProfileStore::removeName(std::string_view name) const {
     const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
     std::vector<std::string> names = readList();
     const auto found = std::ranges::find(names, name);
     if (found != names.end()) {
@@ -173,6 +185,19 @@ void ProfileStore::rewriteUnlocked(const std::vector<std::string>& names) const 
         content += "\r\n";
     }
     replaceWholeFile(listFile(), content, kFileNotLink);
+}
+
+void ProfileStore::removeLeftovers() const {
+    removeInterruptedReplacements(listFile(), kFileNotLink);
+}
+
+void ProfileStore::removeInterruptedChanges() const {
+    try {
+        const FolderLock lock(m_profileFolder, kListFileName, std::chrono::milliseconds{0});
+        removeLeftovers();
+    } catch (const ProgramError&) {
+        // another copy is changing the list, or there is no profile folder
+    }
 }
 
 void ProfileStore::createUserFolder(std::string_view name) const {

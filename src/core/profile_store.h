@@ -49,7 +49,9 @@ public:
     void ensureProfileFolder() const;
 
     // The names of all lines of the list, in file order; nothing is trimmed,
-    // and an empty line is a user with an empty name. A line ends at CR LF,
+    // and an empty line is a user with an empty name, while a line of NUL
+    // bytes only, which a power cut leaves in place of a name being added,
+    // is no user. A line ends at CR LF,
     // CR or LF; a last line without its line end counts, while the end of the
     // file right after a line end adds no name. A missing list (or profile
     // folder) is an empty list.
@@ -90,6 +92,11 @@ public:
     // A name that is no longer listed leaves the list untouched.
     void removeName(std::string_view name) const;
 
+    // Removes what an interrupted change of the list left beside it (see
+    // removeInterruptedReplacements) when no other copy is changing the list
+    // at the moment; every change also does so. Reports nothing.
+    void removeInterruptedChanges() const;
+
     // Creates the user's folder (one level); a failure is ignored.
     void createUserFolder(std::string_view name) const;
 
@@ -100,6 +107,8 @@ public:
 private:
     void appendUnlocked(std::string_view name) const;
     void rewriteUnlocked(const std::vector<std::string>& names) const;
+    // Removes the leftovers of interrupted changes; the caller holds the lock.
+    void removeLeftovers() const;
 
     std::size_t longestFolderName() const;
 

@@ -20,6 +20,8 @@ namespace {
 using testing::cp;
 using testing::readFile;
 using testing::TempFolder;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
 namespace fs = std::filesystem;
 
 class ProfileStoreTest : public ::testing::Test {
@@ -85,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Petr\r\nEva\x1A"
                  "Adam\r\n",
                  {"Petr", "Eva"}},
-        ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}}));
+        ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}},
+        ListCase{"NUL bytes of a power cut at the end", "Petr\r\n\0\0\0\0"sv, {"Petr"}},
+        ListCase{"a line of NUL bytes", "Petr\r\n\0\0\r\nEva\r\n"sv, {"Petr", "Eva"}},
+        ListCase{"a NUL byte in a name", "Pe\0tr\r\n"sv, {"Pe\0tr"s}}));
 
 TEST_F(ProfileStoreTest, ANameLongerThanTheReadBufferIsReadWhole) {
     const std::string longName(200'000, 'x');
@@ -127,7 +132,61 @@ INSTANTIATE_TEST_SUITE_P(
                   "Old\r\n",
                   "Petr\r\nEva\r\nAdam\r\n\x1A"
                   "Old\r\n",
-                  {"Petr", "Eva", "Adam"}}));
+                  {"Petr", "Eva", "Adam"}},
+        CtrlZCase{"NUL bytes of a power cut",
+                  "Petr\r\n\0\0\0"sv,
+                  "Petr\r\n\0\0\0\r\nAdam\r\n"sv,
+                  {"Petr", "Adam"}}));
+
+// What a change of the list that a kill interrupted left beside it goes at
+// the next change or start, and nothing else: no look-alike, no link, no
+// other file's leftover.
+TEST_F(ProfileStoreTest, LeftoversOfInterruptedChangesGoAtTheNextChangeOrStart) {
+    storeWithList("Petr\r\n");
+    const std::string victim = m_programFolder.write("victim", "private\r\n");
+    const std::vector<std::string> leftovers = {"profily.txt.new-4711-0", "profily.txt.new-1-23"};
+    const std::vector<std::string> kept = {"profily.txt.new-4711",    "profily.txt.new-x-1",
+                                           "profily.txt.new-1-2.bak", "profily.txt.new--1",
+                                           "tarabus.ini.new-1-2",     "profily.txt.new-9-9"};
+    const auto makeFiles = [&] {
+        for (const auto& name : leftovers) {
+            m_programFolder.write("profily/" + name, "Petr\r\nEv");
+        }
+        for (const auto& name : kept) {
+            if (name != "profily.txt.new-9-9") {
+                m_programFolder.write("profily/" + name, "x");
+            } else if (!fs::is_symlink(m_store.profileFolder() + "/" + name)) {
+                fs::create_symlink(victim, m_store.profileFolder() + "/" + name);
+            }
+        }
+    };
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(m_store.profileFolder())) {
+            found.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    std::vector<std::string> expected = kept;
+    expected.push_back("profily.txt");
+    std::ranges::sort(expected);
+
+    makeFiles();
+    m_store.appendName("Eva");
+    EXPECT_EQ(names(), expected);
+    makeFiles();
+    m_store.removeInterruptedChanges();
+    EXPECT_EQ(names(), expected);
+    makeFiles();
+    {
+        const FolderLock changing(m_store.profileFolder(), "profily.txt");
+        m_store.removeInterruptedChanges(); // another copy is changing the list: nothing goes
+    }
+    EXPECT_EQ(names().size(), expected.size() + leftovers.size());
+    EXPECT_EQ(readFile(victim), "private\r\n");
+    EXPECT_EQ(list(), "Petr\r\nEva\r\n");
+}
 
 TEST_F(ProfileStoreTest, AddingAUserMakesTheFolderBeforeTheListNamesIt) {
     storeWithList("Petr\r\n");

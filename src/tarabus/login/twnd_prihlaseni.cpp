@@ -93,6 +93,7 @@ void TwndPrihlaseni::FormCreate() {
     m_timer1->start();
     const ProfileStore profiles = store();
     profiles.ensureProfileFolder();
+    profiles.removeInterruptedChanges();
     watchList();
     for (const std::string& name : profiles.readList()) {
         addUser(toQString(name));
