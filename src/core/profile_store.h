@@ -27,9 +27,10 @@ namespace tarabus {
 // lost or undone by another; a copy waits up to the store's lock wait for
 // another copy's change and raises EFileLocked when the lock stays taken
 // longer, with the list as it was. Reading takes no lock: the list is
-// replaced in one step or appended with one write. Neither
-// the list nor a user's folder is ever reached through a symbolic link, which
-// another user of a shared installation may have planted there.
+// replaced in one step or appended with one write.
+//
+// Neither the list nor a user's folder is ever reached through a symbolic
+// link, which another user of a shared installation may have planted there.
 class ProfileStore {
 public:
     // `programFolder` is a file-system path that ends with "/".
@@ -51,10 +52,9 @@ public:
     // The names of all lines of the list, in file order; nothing is trimmed,
     // and an empty line is a user with an empty name, while a line of NUL
     // bytes only, which a power cut leaves in place of a name being added,
-    // is no user. A line ends at CR LF,
-    // CR or LF; a last line without its line end counts, while the end of the
-    // file right after a line end adds no name. A missing list (or profile
-    // folder) is an empty list.
+    // is no user. A line ends at CR LF, CR or LF; a last line without its
+    // line end counts, while the end of the file right after a line end adds
+    // no name. A missing list (or profile folder) is an empty list.
     std::vector<std::string> readList() const;
 
     // True when some line of the list equals the name exactly, byte for byte.
