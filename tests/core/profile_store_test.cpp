@@ -56,6 +56,10 @@ TEST_F(ProfileStoreTest, WithoutTheProfileFolderThereAreNoUsersUntilTheFirstIsAd
     EXPECT_EQ(list(), cp("Jiří") + "\r\n");
 }
 
+// What a power cut may leave of a list that was being written: a page of
+// NUL bytes.
+constexpr char kPowerCutPage[4096] = {};
+
 struct ListCase {
     const char* title;
     std::string_view content;
@@ -90,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}},
         ListCase{"NUL bytes of a power cut at the end", "Petr\r\n\0\0\0\0"sv, {"Petr"}},
         ListCase{"a line of NUL bytes", "Petr\r\n\0\0\r\nEva\r\n"sv, {"Petr", "Eva"}},
-        ListCase{"a NUL byte in a name", "Pe\0tr\r\n"sv, {"Pe\0tr"s}}));
+        ListCase{"a NUL byte in a name", "Pe\0tr\r\n"sv, {"Pe\0tr"s}},
+        ListCase{"a list of NUL bytes only",
+                 std::string_view(kPowerCutPage, sizeof kPowerCutPage),
+                 {}}));
 
 TEST_F(ProfileStoreTest, ANameLongerThanTheReadBufferIsReadWhole) {
     const std::string longName(200'000, 'x');
