@@ -9,6 +9,32 @@
 #include <unistd.h>
 
 namespace tarabus {
+namespace {
+
+// What the log needs so that the next line starts on a line of its own: CR
+// LF after a line that a crash cut off, LF after a lone CR, nothing after a
+// line end or in an empty file. NUL bytes at the end, which a power cut
+// leaves where lines were being written, count as no line end; they are
+// ended, not cut off, so that the log only ever grows and no line that
+// another copy is appending at the same moment can be cut. A log that this
+// user may not read is taken as it is.
+std::string_view lineEndMissingAtEnd(const std::string& path) {
+    const OpenedFile log = openForReading(path, kFolderAndFileNotLinks);
+    if (log.fd < 0) {
+        return {};
+    }
+    char tail = '\n';
+    if (log.size > 0 && ::pread(log.fd, &tail, 1, static_cast<off_t>(log.size - 1)) != 1) {
+        tail = '\n';
+    }
+    ::close(log.fd);
+    if (tail == '\n') {
+        return {};
+    }
+    return tail == '\r' ? "\n" : "\r\n";
+}
+
+} // namespace
 
 ConversationLog::~ConversationLog() {
     if (m_fd >= 0) {
@@ -22,7 +48,15 @@ int ConversationLog::open(const std::string& path) {
     }
     const OpenedFile log = openForWriting(path, O_APPEND | O_CREAT, kFolderAndFileNotLinks);
     m_fd = log.fd;
-    return log.errorCode;
+    if (m_fd < 0) {
+        return log.errorCode;
+    }
+    const int errorCode = appendAllOrNothing(m_fd, lineEndMissingAtEnd(path));
+    if (errorCode != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    return errorCode;
 }
 
 void ConversationLog::writeLine(std::string_view line) {

@@ -16,7 +16,10 @@ public:
     ConversationLog(const ConversationLog&) = delete;
     ConversationLog& operator=(const ConversationLog&) = delete;
 
-    // Opens the file for appending, creating it when it does not exist.
+    // Opens the file for appending, creating it when it does not exist. A
+    // file that does not end with a line end (its last line cut off by a
+    // crash, or NUL bytes left by a power cut) is ended first, so that the
+    // session starts on a line of its own.
     // Neither the file nor the user's folder that holds it may be a symbolic
     // link (kAccessDenied), and a named pipe in its place is refused at once.
     // 0 on success, otherwise the file error code; the log then stays closed.

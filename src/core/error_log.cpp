@@ -1,6 +1,7 @@
 #include "core/error_log.h"
 
 #include "core/file_error.h"
+#include "core/file_lock.h"
 #include "core/file_opening.h"
 #include "core/program_error.h"
 
@@ -16,13 +17,6 @@ namespace tarabus::error_log {
 namespace {
 
 constexpr std::string_view kOwnNamespace = "tarabus::";
-
-bool lockForWriting(int fd) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_SETLK, &lock) == 0;
-}
 
 } // namespace
 
@@ -68,13 +62,14 @@ std::string message(const std::exception& error) {
     return error.what();
 }
 
-bool append(const std::string& path, std::string_view record) {
+bool append(const std::string& path, std::string_view record, std::chrono::milliseconds lockWait) {
     const OpenedFile log =
         openForWriting(throughInstallationLink(path), O_APPEND | O_CREAT, kFileNotLink);
     if (log.fd < 0) {
         return false;
     }
-    const bool written = lockForWriting(log.fd) && appendAllOrNothing(log.fd, record) == 0;
+    const bool written =
+        lockForWritingWithin(log.fd, lockWait) && appendAllOrNothing(log.fd, record) == 0;
     return ::close(log.fd) == 0 && written;
 }
 

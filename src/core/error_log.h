@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/file_lock.h"
+
+#include <chrono>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -28,12 +31,16 @@ std::string message(const std::exception& error);
 std::string throughInstallationLink(const std::string& path);
 
 // Appends the record at the end of the file, creating it when missing. While
-// the file is open others may read it but not write it (a write lock); a file
-// that cannot be opened or is locked by another writer loses the record. The
-// record is written whole or not at all. A link named as the file is
-// followed once, as an installation may keep its log elsewhere; the file it
-// leads to is never a link, nor a named pipe. Never raises; false when the
-// record was lost.
-bool append(const std::string& path, std::string_view record);
+// the record is written the file is locked for writing (an fcntl lock, which
+// lets others read it), so that the copies of the program that share the
+// installation write one record at a time; a copy waits up to `lockWait` for
+// another's record, which takes a moment, and loses its own only when the
+// lock stays taken longer (a hung writer), as does a file that cannot be
+// opened. The record is written whole or not at all. A link named as the
+// file is followed once, as an installation may keep its log elsewhere; the
+// file it leads to is never a link, nor a named pipe. Never raises; false
+// when the record was lost.
+bool append(const std::string& path, std::string_view record,
+            std::chrono::milliseconds lockWait = kLockWait);
 
 } // namespace tarabus::error_log

@@ -3,6 +3,7 @@
 #include "core/ascii_case.h"
 #include "core/convert_error.h"
 #include "core/file_error.h"
+#include "core/file_lock.h"
 #include "core/in_out_error.h"
 #include "core/whole_file.h"
 
@@ -82,6 +83,29 @@ bool isMissingFile(int errorCode) {
     return errorCode == kFileNotFound || errorCode == kPathNotFound;
 }
 
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Takes the lock of the settings file's folder, which every copy of the
+// program takes to read or save the file, so that a save in place is never
+// read or written half done by another copy. A folder that cannot be opened
+// is left for the reading or writing to report; a lock that another copy
+// keeps past the wait raises EFileLocked.
+void lockFolderOf(const std::string& path, std::chrono::milliseconds wait,
+                  std::optional<FolderLock>& lock) {
+    try {
+        lock.emplace(folderOf(path), fileNameOf(path), wait);
+    } catch (const EInOutError&) {
+    }
+}
+
 } // namespace
 
 std::size_t IniFile::KeyNameHash::operator()(const KeyName& name) const {
@@ -94,8 +118,10 @@ bool IniFile::KeyNameEqual::operator()(const KeyName& a, const KeyName& b) const
     return equalIgnoringAsciiCase(a.section, b.section) && equalIgnoringAsciiCase(a.key, b.key);
 }
 
-IniFile::IniFile(std::string path, int unfollowedNames)
-    : m_path(std::move(path)), m_unfollowedNames(unfollowedNames) {
+IniFile::IniFile(std::string path, int unfollowedNames, std::chrono::milliseconds lockWait)
+    : m_path(std::move(path)), m_unfollowedNames(unfollowedNames), m_lockWait(lockWait) {
+    std::optional<FolderLock> lock;
+    lockFolderOf(m_path, m_lockWait, lock);
     std::string content;
     const int error = readWholeFile(m_path, content, m_unfollowedNames);
     m_readError = isMissingFile(error) ? 0 : error;
@@ -219,6 +245,11 @@ void IniFile::flush() {
     }
     if (m_readError != 0) {
         throw EInOutError(m_readError);
+    }
+    std::optional<FolderLock> lock;
+    lockFolderOf(m_path, m_lockWait, lock);
+    if (lock) {
+        removeInterruptedReplacements(m_path, m_unfollowedNames);
     }
     replaceWholeFile(m_path, content(), m_unfollowedNames);
     m_changed = false;

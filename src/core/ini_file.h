@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/file_lock.h"
 #include "core/file_opening.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,13 +26,21 @@ namespace tarabus {
 // CR LF. Writes change the object's copy; flush() puts them on disk at once,
 // so that the file on disk is always either the old one or the new one.
 //
+// Copies of the program run by different users may read and save one
+// settings file at once. Reading and saving take the lock of the file's
+// folder (FolderLock), waiting for another copy's save up to the bound and
+// raising EFileLocked past it, so that no copy sees or makes a mix of two
+// versions, also where the file is saved in place; a save first removes
+// what an interrupted save left beside the file.
+//
 // A settings file lies in a user's folder, where other users of a shared
 // installation may plant links: by default neither the file nor its folder
 // is followed through a symbolic link (see file_opening.h); a link there
 // reads as a file that cannot be read.
 class IniFile {
 public:
-    explicit IniFile(std::string path, int unfollowedNames = kFolderAndFileNotLinks);
+    explicit IniFile(std::string path, int unfollowedNames = kFolderAndFileNotLinks,
+                     std::chrono::milliseconds lockWait = kLockWait);
 
     const std::string& path() const { return m_path; }
 
@@ -91,6 +101,7 @@ private:
 
     std::string m_path;
     int m_unfollowedNames;
+    std::chrono::milliseconds m_lockWait;
     std::vector<std::string> m_lines;
     // The line of every key by its section's and its own name; made on the
     // first read after the lines have changed, so that reading all settings

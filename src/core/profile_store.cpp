@@ -4,6 +4,7 @@
 #include "core/file_error.h"
 #include "core/folder_removal.h"
 #include "core/in_out_error.h"
+#include "core/program_error.h"
 #include "core/text_file_reader.h"
 #include "core/whole_file.h"
 
@@ -15,6 +16,8 @@
 
 namespace tarabus {
 namespace {
+
+constexpr const char* kListFileName = "profily.txt";
 
 bool namesOneFolder(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
@@ -49,6 +52,10 @@ std::string readLine(TextFileReader& list) {
     return line;
 }
 
+bool isNulBytesOnly(std::string_view line) {
+    return !line.empty() && line.find_first_not_of('\0') == std::string_view::npos;
+}
+
 bool lastLineIsOpen(std::string_view list) {
     return !list.empty() && list.back() != '\n' && list.back() != '\r';
 }
@@ -60,8 +67,8 @@ bool isRealFolder(const std::string& path) {
 
 } // namespace
 
-ProfileStore::ProfileStore(std::string programFolder)
-    : m_profileFolder(std::move(programFolder) + "profily") {}
+ProfileStore::ProfileStore(std::string programFolder, std::chrono::milliseconds lockWait)
+    : m_profileFolder(std::move(programFolder) + "profily"), m_lockWait(lockWait) {}
 
 std::optional<std::string> ProfileStore::userFolder(std::string_view name) const {
     if (!namesOneFolder(name)) {
@@ -85,7 +92,10 @@ std::vector<std::string> ProfileStore::readList() const {
     }
     std::vector<std::string> names;
     while (!list.atEnd()) {
-        names.push_back(readLine(list));
+        std::string line = readLine(list);
+        if (!isNulBytesOnly(line)) {
+            names.push_back(std::move(line));
+        }
     }
     return names;
 }
@@ -105,6 +115,12 @@ bool ProfileStore::fitsFolderName(std::string_view name) const {
 }
 
 void ProfileStore::appendName(std::string_view name) const {
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
+    appendUnlocked(name);
+}
+
+void ProfileStore::appendUnlocked(std::string_view name) const {
     std::string content;
     const int error = readWholeFile(listFile(), content, kFileNotLink);
     if (error != 0 && error != kFileNotFound) {
@@ -124,10 +140,15 @@ void ProfileStore::appendName(std::string_view name) const {
     replaceWholeFile(listFile(), content, kFileNotLink);
 }
 
-void ProfileStore::addUser(std::string_view name) const {
+bool ProfileStore::addUser(std::string_view name) const {
     const auto folder = userFolder(name);
     if (!folder) {
         throw EInOutError(kPathNotFound);
+    }
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
+    if (const auto names = readList(); std::ranges::find(names, name) != names.end()) {
+        return false;
     }
     if (::mkdir(folder->c_str(), 0777) != 0) {
         const int errnoValue = errno;
@@ -136,16 +157,47 @@ void ProfileStore::addUser(std::string_view name) const {
                                                    : fileErrorFromErrno(errnoValue, *folder));
         }
     }
-    appendName(name);
+    appendUnlocked(name);
+    return true;
 }
 
 void ProfileStore::rewriteList(const std::vector<std::string>& names) const {
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
+    rewriteUnlocked(names);
+}
+
+void ProfileStore::removeName(std::string_view name) const {
+    const FolderLock lock(m_profileFolder, kListFileName, m_lockWait);
+    removeLeftovers();
+    std::vector<std::string> names = readList();
+    const auto found = std::ranges::find(names, name);
+    if (found != names.end()) {
+        names.erase(found);
+        rewriteUnlocked(names);
+    }
+}
+
+void ProfileStore::rewriteUnlocked(const std::vector<std::string>& names) const {
     std::string content;
     for (const auto& name : names) {
         content += name;
         content += "\r\n";
     }
     replaceWholeFile(listFile(), content, kFileNotLink);
+}
+
+void ProfileStore::removeLeftovers() const {
+    removeInterruptedReplacements(listFile(), kFileNotLink);
+}
+
+void ProfileStore::removeInterruptedChanges() const {
+    try {
+        const FolderLock lock(m_profileFolder, kListFileName, std::chrono::milliseconds{0});
+        removeLeftovers();
+    } catch (const ProgramError&) {
+        // another copy is changing the list, or there is no profile folder
+    }
 }
 
 void ProfileStore::createUserFolder(std::string_view name) const {

@@ -4,9 +4,11 @@
 #include "core/in_out_error.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tarabus {
 namespace {
@@ -103,7 +105,54 @@ int rewriteInPlace(int fd, std::string_view content, off_t oldSize) {
     return error;
 }
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether `entry` is named as createSibling names the new files of `name`.
+bool isSiblingName(std::string_view entry, std::string_view name) {
+    const std::string prefix = std::string(name) + ".new-";
+    if (!entry.starts_with(prefix)) {
+        return false;
+    }
+    entry.remove_prefix(prefix.size());
+    const auto dash = entry.find('-');
+    return dash != std::string_view::npos && isDigits(entry.substr(0, dash)) &&
+           isDigits(entry.substr(dash + 1));
+}
+
 } // namespace
+
+void removeInterruptedReplacements(const std::string& path, int unfollowedNames) {
+    std::string name;
+    const OpenedFile folderOpening = openFolderOf(path, unfollowedNames, name);
+    if (folderOpening.fd < 0) {
+        return;
+    }
+    const ScopedFd folder(folderOpening.fd);
+    // The listing needs a descriptor of its own that may read the folder.
+    const int listingFd = ::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listingFd >= 0 ? ::fdopendir(listingFd) : nullptr;
+    if (listing == nullptr) {
+        if (listingFd >= 0) {
+            ::close(listingFd);
+        }
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat info {};
+        if (isSiblingName(entry->d_name, name) &&
+            ::fstatat(folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            leftovers.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(listing);
+    for (const auto& leftover : leftovers) {
+        ::unlinkat(folder.get(), leftover.c_str(), 0);
+    }
+}
 
 int readWholeFile(const std::string& path, std::string& content, int unfollowedNames) {
     content.clear();

@@ -28,6 +28,15 @@ int readWholeFile(const std::string& path, std::string& content,
 void replaceWholeFile(const std::string& path, std::string_view content,
                       int unfollowedNames = kFileNotLink);
 
+// Removes what an interrupted replaceWholeFile of `path` left beside it (a
+// crash or a kill between making its new file and renaming it): the regular
+// files named as the file followed by ".new-", digits, "-" and digits.
+// Nothing else is touched, a link of that name neither. The caller holds the
+// lock under which every copy of the program replaces the file, so that no
+// copy is writing one of them. `unfollowedNames` as for replaceWholeFile;
+// reports nothing.
+void removeInterruptedReplacements(const std::string& path, int unfollowedNames = kFileNotLink);
+
 // Appends `content` to the file, creating it when it does not exist; all of
 // it or, when a write fails, nothing. Raises EInOutError when opening,
 // writing or closing fails.

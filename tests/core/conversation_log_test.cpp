@@ -14,6 +14,7 @@ namespace {
 using testing::cp;
 using testing::readFile;
 using testing::TempFolder;
+using namespace std::string_view_literals;
 
 TEST(ConversationLog, CreatesTheFileAndWritesEachLineAtOnce) {
     TempFolder folder;
@@ -35,6 +36,55 @@ TEST(ConversationLog, AppendsToAnExistingLog) {
     log.writeLine(log_lines::computerLine(""));
     log.close();
     EXPECT_EQ(readFile(path), "old\r\nP: \r\n");
+}
+
+struct TornEndCase {
+    const char* title;
+    std::string_view before;
+    std::string_view after; // once the session's first line is written
+};
+
+void PrintTo(const TornEndCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class ConversationLogEnd : public ::testing::TestWithParam<TornEndCase> {};
+
+// A crash can cut the last line off, a power cut leave NUL bytes in place of
+// the lines last written: the next session starts on a line of its own, and
+// every byte that was there stays.
+TEST_P(ConversationLogEnd, TheNextSessionStartsOnALineOfItsOwn) {
+    TempFolder folder;
+    const auto path = folder.write("zapisy.txt", GetParam().before);
+    ConversationLog log;
+    ASSERT_EQ(log.open(path), 0);
+    log.writeLine(log_lines::sessionSeparator());
+    log.close();
+    EXPECT_EQ(readFile(path), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConversationLogEnd,
+    ::testing::Values(TornEndCase{"empty", "", " \r\n"},
+                      TornEndCase{"whole line", "P: ahoj\r\n", "P: ahoj\r\n \r\n"},
+                      TornEndCase{"line cut off", "P: aho", "P: aho\r\n \r\n"},
+                      TornEndCase{"cut between CR and LF", "P: ahoj\r", "P: ahoj\r\n \r\n"},
+                      TornEndCase{"LF alone ends a line", "P: ahoj\n", "P: ahoj\n \r\n"},
+                      TornEndCase{"NUL bytes after a whole line", "P: ahoj\r\n\0\0\0\0"sv,
+                                  "P: ahoj\r\n\0\0\0\0\r\n \r\n"sv},
+                      TornEndCase{"NUL bytes only", "\0\0"sv, "\0\0\r\n \r\n"sv}));
+
+TEST(ConversationLog, AReopenedLogGoesOnWithoutAnEmptyLine) {
+    TempFolder folder;
+    const auto path = folder.file("zapisy.txt");
+    ConversationLog log;
+    ASSERT_EQ(log.open(path), 0);
+    log.writeLine("C: ahoj");
+    log.close(); // the viewer shows the log
+    ASSERT_EQ(log.open(path), 0);
+    log.writeLine("P: nazdar");
+    log.close();
+    EXPECT_EQ(readFile(path), "C: ahoj\r\nP: nazdar\r\n");
 }
 
 TEST(ConversationLog, WritingOrClosingALogThatIsNotOpenRaises103) {

@@ -1,12 +1,18 @@
 #include "core/convert_error.h"
 #include "core/error_log.h"
 #include "core/in_out_error.h"
+#include "tests/core/processes.h"
 #include "tests/core/temp_folder.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <unordered_set>
 
 namespace tarabus {
 namespace {
@@ -54,6 +60,104 @@ TEST(ErrorLog, APipeInPlaceOfTheLogLosesTheRecordAtOnce) {
     TempFolder folder;
     ASSERT_EQ(::mkfifo(folder.file("ErrorLog.txt").c_str(), 0666), 0);
     EXPECT_FALSE(error_log::append(folder.file("ErrorLog.txt"), "record\r\n"));
+}
+
+std::string copysRecord(int copy, int index) {
+    return error_log::record("3.1.2027 11:20:45", "EInOutError",
+                             "copy " + std::to_string(copy) + " error " + std::to_string(index));
+}
+
+// Copies of the program that report errors at the same moment wait for each
+// other's record: none is lost, and each stays whole on a line of its own.
+TEST(ErrorLog, CopiesReportingAtOnceLoseNoRecord) {
+    TempFolder folder;
+    const auto path = folder.file("ErrorLog.txt");
+    constexpr int kCopies = 8;
+    constexpr int kRecords = 500;
+    const int failedCopies = testing::failedProcesses(kCopies, [&](int copy) {
+        for (int index = 0; index < kRecords; ++index) {
+            if (!error_log::append(path, copysRecord(copy, index))) {
+                return false;
+            }
+        }
+        return true;
+    });
+    EXPECT_EQ(failedCopies, 0);
+    std::unordered_set<std::string> expected;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int index = 0; index < kRecords; ++index) {
+            expected.insert(copysRecord(copy, index));
+        }
+    }
+    const std::string log = readFile(path);
+    std::size_t strayLines = 0;
+    for (std::size_t from = 0; from < log.size();) {
+        const std::size_t end = log.find("\r\n", from);
+        const std::size_t next = end == std::string::npos ? log.size() : end + 2;
+        strayLines += expected.erase(log.substr(from, next - from)) == 0;
+        from = next;
+    }
+    EXPECT_EQ(expected.size(), 0u) << "records dropped";
+    EXPECT_EQ(strayLines, 0u);
+}
+
+// Another process that holds the log's write lock until the object goes, as
+// a writer that hangs would.
+class HungWriter {
+public:
+    explicit HungWriter(const std::string& path) {
+        int toParent[2];
+        if (::pipe(toParent) != 0 || ::pipe(m_release) != 0) {
+            return;
+        }
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(m_release[1]);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            const int fd = ::open(path.c_str(), O_WRONLY);
+            const char locked = fd >= 0 && ::fcntl(fd, F_SETLKW, &lock) == 0 ? 'L' : 'F';
+            [[maybe_unused]] const auto told = ::write(toParent[1], &locked, 1);
+            char byte = 0;
+            [[maybe_unused]] const auto released = ::read(m_release[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(toParent[1]);
+        ::close(m_release[0]);
+        char locked = 0;
+        m_locked = ::read(toParent[0], &locked, 1) == 1 && locked == 'L';
+        ::close(toParent[0]);
+    }
+    ~HungWriter() {
+        ::close(m_release[1]);
+        if (m_child > 0) {
+            ::waitpid(m_child, nullptr, 0);
+        }
+    }
+    HungWriter(const HungWriter&) = delete;
+    HungWriter& operator=(const HungWriter&) = delete;
+
+    bool locked() const { return m_locked; }
+
+private:
+    int m_release[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_locked = false;
+};
+
+// A writer that hangs while it holds the lock costs the record after the
+// wait, and never leaves half a record.
+TEST(ErrorLog, ALogThatAHungWriterKeepsLockedLosesTheRecordAfterTheWait) {
+    TempFolder folder;
+    const auto path = folder.write("ErrorLog.txt", "first\r\n");
+    {
+        const HungWriter hung(path);
+        ASSERT_TRUE(hung.locked());
+        EXPECT_FALSE(error_log::append(path, "second\r\n", std::chrono::milliseconds{20}));
+        EXPECT_EQ(readFile(path), "first\r\n");
+    }
+    EXPECT_TRUE(error_log::append(path, "second\r\n", std::chrono::milliseconds{20}));
+    EXPECT_EQ(readFile(path), "first\r\nsecond\r\n");
 }
 
 } // namespace

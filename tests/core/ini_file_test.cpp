@@ -1,7 +1,10 @@
 #include "core/file_error.h"
+#include "core/file_lock.h"
+#include "core/file_locked_error.h"
 #include "core/in_out_error.h"
 #include "core/ini_file.h"
 #include "tests/core/permissions_enforced.h"
+#include "tests/core/processes.h"
 #include "tests/core/temp_folder.h"
 
 #include <filesystem>
@@ -262,6 +265,79 @@ TEST_F(IniFileTest, AReadOnlyFolderWithAWritableFileIsSavedInPlace) {
     file.writeString("A", "k", "v");
     file.flush();
     EXPECT_EQ(onDisk(), "[A]\r\nk=v\r\n");
+}
+
+TEST_F(IniFileTest, ASaveRemovesWhatAnInterruptedSaveLeftBesideTheFile) {
+    IniFile file = fileWith("[A]\r\nk=old\r\n");
+    m_folder.write("t.ini.new-4711-3", "[A]\r\nk=ha");
+    m_folder.write("t.ini.new-4711", "kept");
+    file.writeString("A", "k", "new");
+    file.flush();
+    EXPECT_FALSE(std::filesystem::exists(m_folder.file("t.ini.new-4711-3")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("t.ini.new-4711")));
+    EXPECT_EQ(onDisk(), "[A]\r\nk=new\r\n");
+}
+
+TEST_F(IniFileTest, ASaveThatAHungCopyKeepsOutRaisesAndWritesNothing) {
+    const auto path = m_folder.write("t.ini", "[A]\r\nk=old\r\n");
+    constexpr std::chrono::milliseconds kShortWait{20};
+    IniFile file(path, kFolderAndFileNotLinks, kShortWait);
+    file.writeString("A", "k", "new");
+    {
+        const FolderLock hung(m_folder.path(), "t.ini");
+        EXPECT_THROW(file.flush(), EFileLocked);
+        EXPECT_THROW(IniFile(path, kFolderAndFileNotLinks, kShortWait), EFileLocked);
+        EXPECT_EQ(onDisk(), "[A]\r\nk=old\r\n");
+    }
+    file.flush();
+    EXPECT_EQ(onDisk(), "[A]\r\nk=new\r\n");
+}
+
+// Copies of the program that save one settings file in place (its folder
+// takes no new file) at the same moment, while others read it: every read
+// and the file at the end are one whole version.
+TEST_F(IniFileTest, CopiesSavingInPlaceAtOnceNeverMixTwoVersions) {
+    constexpr int kWriters = 4;
+    constexpr int kReaders = 4;
+    constexpr int kRounds = 60;
+    const auto version = [](int copy) {
+        return "[Nastaveni]\r\nKopie=" + std::to_string(copy) +
+               "\r\nVypln=" + std::string(static_cast<std::size_t>(copy) * 700 + 1, 'x') +
+               "\r\nKonec=" + std::to_string(copy) + "\r\n";
+    };
+    m_folder.write("t.ini", version(0));
+    namespace fs = std::filesystem;
+    struct stat before {};
+    ASSERT_EQ(::stat(m_folder.file("t.ini").c_str(), &before), 0);
+    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const testing::PermissionsEnforced enforced;
+    const int failed = testing::failedProcesses(kWriters + kReaders, [&](int copy) {
+        for (int round = 0; round < kRounds; ++round) {
+            IniFile file(m_folder.file("t.ini"));
+            if (copy < kWriters) {
+                const int own = copy + 1;
+                file.writeString("Nastaveni", "Kopie", std::to_string(own));
+                file.writeString("Nastaveni", "Vypln",
+                                 std::string(static_cast<std::size_t>(own) * 700 + 1, 'x'));
+                file.writeString("Nastaveni", "Konec", std::to_string(own));
+                file.flush();
+            } else if (file.content() != version(file.readInteger("Nastaveni", "Kopie", -1))) {
+                return false; // a read that is no whole version
+            }
+        }
+        return true;
+    });
+    EXPECT_EQ(failed, 0);
+    const std::string last = onDisk();
+    bool whole = false;
+    for (int copy = 1; copy <= kWriters; ++copy) {
+        whole = whole || last == version(copy);
+    }
+    EXPECT_TRUE(whole) << last.substr(0, 200);
+    struct stat after {};
+    ASSERT_EQ(::stat(m_folder.file("t.ini").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // saved in place
+    EXPECT_EQ(filesInFolder(), 1U);
 }
 
 TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced) {

@@ -1,11 +1,17 @@
 #include "core/file_error.h"
+#include "core/file_lock.h"
+#include "core/file_locked_error.h"
 #include "core/in_out_error.h"
+#include "core/new_user_name.h"
 #include "core/profile_store.h"
 #include "tests/core/permissions_enforced.h"
+#include "tests/core/processes.h"
 #include "tests/core/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace tarabus {
@@ -14,6 +20,8 @@ namespace {
 using testing::cp;
 using testing::readFile;
 using testing::TempFolder;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
 namespace fs = std::filesystem;
 
 class ProfileStoreTest : public ::testing::Test {
@@ -48,6 +56,10 @@ TEST_F(ProfileStoreTest, WithoutTheProfileFolderThereAreNoUsersUntilTheFirstIsAd
     EXPECT_EQ(list(), cp("Jiří") + "\r\n");
 }
 
+// What a power cut may leave of a list that was being written: a page of
+// NUL bytes.
+constexpr char kPowerCutPage[4096] = {};
+
 struct ListCase {
     const char* title;
     std::string_view content;
@@ -79,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Petr\r\nEva\x1A"
                  "Adam\r\n",
                  {"Petr", "Eva"}},
-        ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}}));
+        ListCase{"code page 1250 bytes", "\xC8\x65\x6E\x11\r\n", {"\xC8\x65\x6E\x11"}},
+        ListCase{"NUL bytes of a power cut at the end", "Petr\r\n\0\0\0\0"sv, {"Petr"}},
+        ListCase{"a line of NUL bytes", "Petr\r\n\0\0\r\nEva\r\n"sv, {"Petr", "Eva"}},
+        ListCase{"a NUL byte in a name", "Pe\0tr\r\n"sv, {"Pe\0tr"s}},
+        ListCase{"a list of NUL bytes only",
+                 std::string_view(kPowerCutPage, sizeof kPowerCutPage),
+                 {}}));
 
 TEST_F(ProfileStoreTest, ANameLongerThanTheReadBufferIsReadWhole) {
     const std::string longName(200'000, 'x');
@@ -121,15 +139,101 @@ INSTANTIATE_TEST_SUITE_P(
                   "Old\r\n",
                   "Petr\r\nEva\r\nAdam\r\n\x1A"
                   "Old\r\n",
-                  {"Petr", "Eva", "Adam"}}));
+                  {"Petr", "Eva", "Adam"}},
+        CtrlZCase{"NUL bytes of a power cut",
+                  "Petr\r\n\0\0\0"sv,
+                  "Petr\r\n\0\0\0\r\nAdam\r\n"sv,
+                  {"Petr", "Adam"}}));
+
+// What a change of the list that a kill interrupted left beside it goes at
+// the next change or start, and nothing else: no look-alike, no link, no
+// other file's leftover.
+TEST_F(ProfileStoreTest, LeftoversOfInterruptedChangesGoAtTheNextChangeOrStart) {
+    storeWithList("Petr\r\n");
+    const std::string victim = m_programFolder.write("victim", "private\r\n");
+    const std::vector<std::string> leftovers = {"profily.txt.new-4711-0", "profily.txt.new-1-23"};
+    const std::vector<std::string> kept = {"profily.txt.new-4711",    "profily.txt.new-x-1",
+                                           "profily.txt.new-1-2.bak", "profily.txt.new--1",
+                                           "tarabus.ini.new-1-2",     "profily.txt.new-9-9"};
+    const auto makeFiles = [&] {
+        for (const auto& name : leftovers) {
+            m_programFolder.write("profily/" + name, "Petr\r\nEv");
+        }
+        for (const auto& name : kept) {
+            if (name != "profily.txt.new-9-9") {
+                m_programFolder.write("profily/" + name, "x");
+            } else if (!fs::is_symlink(m_store.profileFolder() + "/" + name)) {
+                fs::create_symlink(victim, m_store.profileFolder() + "/" + name);
+            }
+        }
+    };
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(m_store.profileFolder())) {
+            found.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    std::vector<std::string> expected = kept;
+    expected.push_back("profily.txt");
+    std::ranges::sort(expected);
+
+    makeFiles();
+    m_store.appendName("Eva");
+    EXPECT_EQ(names(), expected);
+    makeFiles();
+    m_store.removeInterruptedChanges();
+    EXPECT_EQ(names(), expected);
+    makeFiles();
+    {
+        const FolderLock changing(m_store.profileFolder(), "profily.txt");
+        m_store.removeInterruptedChanges(); // another copy is changing the list: nothing goes
+    }
+    EXPECT_EQ(names().size(), expected.size() + leftovers.size());
+    EXPECT_EQ(readFile(victim), "private\r\n");
+    EXPECT_EQ(list(), "Petr\r\nEva\r\n");
+}
 
 TEST_F(ProfileStoreTest, AddingAUserMakesTheFolderBeforeTheListNamesIt) {
     storeWithList("Petr\r\n");
     m_store.addUser(cp("Jiří"));
     EXPECT_TRUE(fs::is_directory(m_store.userFolder(cp("Jiří")).value()));
     EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n");
-    m_store.addUser(cp("Jiří")); // an existing folder is taken as it is
-    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n" + cp("Jiří") + "\r\n");
+    fs::remove(m_store.userFolder(cp("Jiří")).value());
+    EXPECT_FALSE(m_store.addUser(cp("Jiří"))); // listed already: nothing changes
+    EXPECT_FALSE(fs::exists(m_store.userFolder(cp("Jiří")).value()));
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\n");
+    fs::create_directory(m_store.userFolder("Eva").value());
+    EXPECT_TRUE(m_store.addUser("Eva")); // an existing folder is taken as it is
+    EXPECT_EQ(list(), "Petr\r\n" + cp("Jiří") + "\r\nEva\r\n");
+}
+
+TEST_F(ProfileStoreTest, RemovingANameTakesOutItsFirstLineAndNothingElse) {
+    storeWithList("Petr\r\nEva\r\nAdam\r\nEva\r\n");
+    m_store.removeName("Eva");
+    EXPECT_EQ(list(), "Petr\r\nAdam\r\nEva\r\n");
+    m_store.removeName("Jana"); // not listed: the list stays
+    EXPECT_EQ(list(), "Petr\r\nAdam\r\nEva\r\n");
+    m_store.removeName("Petr");
+    m_store.removeName("Adam");
+    m_store.removeName("Eva");
+    EXPECT_EQ(list(), "");
+}
+
+// A copy that hangs while it changes the list keeps the others waiting up to
+// the bound; they then give up with the list and the folders as they were.
+TEST_F(ProfileStoreTest, AChangeThatCannotHaveTheLockChangesNothing) {
+    storeWithList("Petr\r\nEva\r\n");
+    const ProfileStore waiting(m_programFolder.path() + "/", std::chrono::milliseconds{20});
+    const FolderLock hung(m_store.profileFolder(), "profily.txt");
+    EXPECT_THROW(waiting.addUser("Adam"), EFileLocked);
+    EXPECT_THROW(waiting.appendName("Adam"), EFileLocked);
+    EXPECT_THROW(waiting.removeName("Petr"), EFileLocked);
+    EXPECT_THROW(waiting.rewriteList({}), EFileLocked);
+    EXPECT_EQ(list(), "Petr\r\nEva\r\n");
+    EXPECT_FALSE(fs::exists(m_store.userFolder("Adam").value()));
+    EXPECT_EQ(waiting.readList(), (std::vector<std::string>{"Petr", "Eva"})); // no lock
 }
 
 // 127 letters "ř" are 254 bytes in UTF-8, 128 are 256: one more than a
@@ -264,6 +368,81 @@ TEST_F(ProfileStoreTest, RemovingAMissingUsersFolderDoesNothing) {
     m_store.removeUserFolder("Petr", [&] { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(list(), "Petr\r\n");
+}
+
+// Copies of the program that add and delete users at the same moment, as
+// their dialogs do: each deletes some users of the list it started with and
+// adds users of its own, and every copy tries to add the same few names.
+// Nothing is lost, undone or doubled, and every listed user has a folder.
+TEST(ProfileStoreCopies, AddingAndDeletingAtOnceLoseAndDoubleNothing) {
+    constexpr int kCopies = 8;
+    constexpr int kDeletedByEach = 5;
+    constexpr int kAddedByEach = 25;
+    constexpr int kSharedNames = 10;
+    TempFolder programFolder;
+    const ProfileStore store(programFolder.path() + "/");
+    store.ensureProfileFolder();
+    const auto oldName = [](int index) {
+        return "old" + std::to_string(index);
+    };
+    const auto ownName = [](int copy, int index) {
+        return "new" + std::to_string(copy) + "-" + std::to_string(index);
+    };
+    const auto sharedName = [](int index) {
+        return "shared" + std::to_string(index);
+    };
+    for (int index = 0; index < kCopies * kDeletedByEach; ++index) {
+        ASSERT_TRUE(store.addUser(oldName(index)));
+    }
+    const auto addUser = [&](const std::string& name) {
+        if (validateNewUserName(name, store) == NewUserNameProblem::None) {
+            store.addUser(name);
+        }
+    };
+    const int failedCopies = testing::failedProcesses(kCopies, [&](int copy) {
+        for (int index = 0; index < kAddedByEach; ++index) {
+            if (index < kDeletedByEach) {
+                const std::string name = oldName(copy * kDeletedByEach + index);
+                store.removeUserFolder(name, [] {});
+                store.removeName(name);
+            }
+            if (index < kSharedNames) {
+                addUser(sharedName((index + copy) % kSharedNames));
+            }
+            addUser(ownName(copy, index));
+        }
+        return true;
+    });
+    EXPECT_EQ(failedCopies, 0);
+
+    std::map<std::string, int> listed;
+    for (const std::string& name : store.readList()) {
+        ++listed[name];
+    }
+    int lostAdditions = 0;
+    int undoneDeletions = 0;
+    int doubledNames = 0;
+    int namesWithoutFolder = 0;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int index = 0; index < kAddedByEach; ++index) {
+            lostAdditions += listed.count(ownName(copy, index)) == 0;
+        }
+        for (int index = 0; index < kDeletedByEach; ++index) {
+            undoneDeletions += listed.count(oldName(copy * kDeletedByEach + index));
+        }
+    }
+    for (int index = 0; index < kSharedNames; ++index) {
+        lostAdditions += listed.count(sharedName(index)) == 0;
+    }
+    for (const auto& [name, times] : listed) {
+        doubledNames += times > 1;
+        namesWithoutFolder += !fs::is_directory(store.userFolder(name).value());
+    }
+    EXPECT_EQ(lostAdditions, 0);
+    EXPECT_EQ(undoneDeletions, 0);
+    EXPECT_EQ(doubledNames, 0);
+    EXPECT_EQ(namesWithoutFolder, 0);
+    EXPECT_EQ(listed.size(), std::size_t{kCopies * kAddedByEach + kSharedNames});
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "tarabus/companions/companions.h"
 
-#include "core/clock_rules.h"
 #include "core/conversation_log.h"
 #include "core/jokes_reader.h"
 #include "core/log_lines.h"
@@ -41,6 +40,12 @@ private:
     int m_sentenceLength;
 };
 
+std::chrono::year_month_day yearMonthDay(const QDate& date) {
+    return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                       std::chrono::month{static_cast<unsigned>(date.month())},
+                                       std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
 void showText(QLabel& label, const QString& text) {
     label.setText(text);
     label.adjustSize();
@@ -58,17 +63,21 @@ void Companions::SvatekDnes() {
 }
 
 void Companions::showDateAndNameDay() {
-    showText(m_parts.lblDatum, regional_format::longDate(m_parts.clock.now().date()));
+    const QDate today = m_parts.clock.now().date();
+    showText(m_parts.lblDatum, regional_format::longDate(today));
+    m_clockTicks.dateShown(yearMonthDay(today));
     SvatekDnes();
     showText(m_parts.lblSvatek, toQString(m_nameDayText));
 }
 
 void Companions::tmrHodinyTimer() {
-    const QTime now = m_parts.clock.now().time();
-    showText(m_parts.lblHodiny, regional_format::longTime(now));
+    const QDateTime now = m_parts.clock.now();
+    const QTime time = now.time();
+    showText(m_parts.lblHodiny, regional_format::longTime(time));
     const ClockTickActions actions =
-        clockTickActions(TimeOfDay{now.hour(), now.minute(), now.second()},
-                         GongSetting{m_userSettingsLoaded, m_parts.settings.Pipnuti});
+        m_clockTicks.tick(ClockReading{yearMonthDay(now.date()),
+                                       TimeOfDay{time.hour(), time.minute(), time.second()}},
+                          GongSetting{m_userSettingsLoaded, m_parts.settings.Pipnuti});
     if (actions.refreshDateAndNameDay) {
         showDateAndNameDay();
     }

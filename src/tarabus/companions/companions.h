@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock_rules.h"
 #include "core/conversation_state.h"
 
 #include <QString>
@@ -61,6 +62,7 @@ private:
 
     Parts m_parts;
     std::string m_nameDayText;
+    ClockTicks m_clockTicks;
     bool m_userSettingsLoaded = false;
 };
 

@@ -1,6 +1,7 @@
 #include "tarabus/errors/unexpected_error.h"
 
 #include "core/error_log.h"
+#include "core/file_locked_error.h"
 #include "tarabus/player/mpeg_error.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/text/regional_format.h"
@@ -17,6 +18,9 @@ QString messageFor(const std::exception& error) {
     const auto* playerError = dynamic_cast<const TMPEGError*>(&error);
     if (playerError != nullptr && !playerError->czechCause().empty()) {
         text += QStringLiteral("\n\n") + QString::fromStdString(playerError->czechCause());
+    }
+    if (const auto* locked = dynamic_cast<const EFileLocked*>(&error)) {
+        text += QStringLiteral("\n\n") + toQString(locked->message());
     }
     return text;
 }

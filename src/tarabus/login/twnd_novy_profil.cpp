@@ -1,5 +1,6 @@
 #include "tarabus/login/twnd_novy_profil.h"
 
+#include "core/file_locked_error.h"
 #include "core/profile_store.h"
 #include "core/user_settings.h"
 #include "tarabus/errors/error_guard.h"
@@ -47,7 +48,16 @@ void TwndNovyProfil::btnOKClick() {
         refuseName(problem);
         return;
     }
-    store.addUser(name); // the folder first: no name is listed without its folder
+    try {
+        // The folder first: no name is listed without its folder.
+        if (!store.addUser(name)) {
+            refuseName(NewUserNameProblem::AlreadyExists); // another copy has just made it
+            return;
+        }
+    } catch (const EFileLocked& error) {
+        plainMessage(toQString(error.message()));
+        return;
+    }
     m_loginDialog.addUser(m_editJmeno->text());
     writeNewUserSettingsFile(store.userFolder(name).value_or(std::string()) + "/" +
                              kSettingsFileName);

@@ -1,6 +1,6 @@
 #include "tarabus/login/twnd_prihlaseni.h"
 
-#include "core/profile_store.h"
+#include "core/file_locked_error.h"
 #include "tarabus/errors/error_guard.h"
 #include "tarabus/errors/file_error_message.h"
 #include "tarabus/login/twnd_novy_profil.h"
@@ -10,11 +10,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 
 namespace tarabus {
 namespace {
@@ -71,6 +75,7 @@ void TwndPrihlaseni::buildDialog() {
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(10);
+    m_listWatcher = new QFileSystemWatcher(this);
 
     const ErrorGuard& guard = m_context.window.guard;
     connectGuarded(m_btnPrihlasit, &QPushButton::clicked, this, guard,
@@ -78,17 +83,71 @@ void TwndPrihlaseni::buildDialog() {
     connectGuarded(btnNovy, &QPushButton::clicked, this, guard, [this] { btnNovyClick(); });
     connectGuarded(btnSmazat, &QPushButton::clicked, this, guard, [this] { btnSmazatClick(); });
     connectGuarded(m_timer1, &QTimer::timeout, this, guard, [this] { Timer1Timer(); });
+    connectGuarded(m_listWatcher, &QFileSystemWatcher::directoryChanged, this, guard,
+                   [this] { refreshList(); });
+    connectGuarded(m_listWatcher, &QFileSystemWatcher::fileChanged, this, guard,
+                   [this] { refreshList(); });
 }
 
 void TwndPrihlaseni::FormCreate() {
     m_timer1->start();
-    const ProfileStore store(m_context.window.services.programFolder.toStdString());
-    store.ensureProfileFolder();
-    for (const std::string& name : store.readList()) {
+    const ProfileStore profiles = store();
+    profiles.ensureProfileFolder();
+    profiles.removeInterruptedChanges();
+    watchList();
+    for (const std::string& name : profiles.readList()) {
         addUser(toQString(name));
     }
     if (m_listUzivatele->count() > 0) {
         m_listUzivatele->setCurrentRow(0);
+    }
+}
+
+ProfileStore TwndPrihlaseni::store() const {
+    return ProfileStore(m_context.window.services.programFolder.toStdString());
+}
+
+// The profile folder tells of a list that is created or replaced, the list
+// file of a name appended to it; a replaced file is no longer watched, so
+// its new self is watched anew at every change.
+void TwndPrihlaseni::watchList() {
+    const ProfileStore profiles = store();
+    for (const std::string& path : {profiles.profileFolder(), profiles.listFile()}) {
+        const QString watched = QString::fromStdString(path);
+        if (!m_listWatcher->files().contains(watched) &&
+            !m_listWatcher->directories().contains(watched) && QFileInfo::exists(watched)) {
+            m_listWatcher->addPath(watched);
+        }
+    }
+}
+
+// Shows the list as the file holds it now, after another copy has changed
+// it; the selected user stays selected while listed.
+void TwndPrihlaseni::refreshList() {
+    watchList();
+    if (m_deleting) {
+        return;
+    }
+    const std::vector<std::string> names = store().readList();
+    std::vector<std::string> shown;
+    for (int row = 0; row < m_listUzivatele->count(); ++row) {
+        shown.push_back(userAt(row));
+    }
+    if (names == shown) {
+        return;
+    }
+    const int selected = selectedRow();
+    const std::string selectedName = selected >= 0 ? userAt(selected) : std::string();
+    m_listUzivatele->clear();
+    for (const std::string& name : names) {
+        addUser(toQString(name));
+    }
+    const auto found = std::ranges::find(names, selectedName);
+    if (selected >= 0 && found != names.end()) {
+        m_listUzivatele->setCurrentRow(static_cast<int>(found - names.begin()));
+    } else {
+        m_listUzivatele->setCurrentRow(-1);
+        m_listUzivatele->clearSelection();
     }
 }
 
@@ -105,8 +164,13 @@ void TwndPrihlaseni::Timer1Timer() {
     m_timer1->stop();
 }
 
+int TwndPrihlaseni::selectedRow() const {
+    const QListWidgetItem* current = m_listUzivatele->currentItem();
+    return current != nullptr && current->isSelected() ? m_listUzivatele->currentRow() : -1;
+}
+
 bool TwndPrihlaseni::hasSelectedUser() {
-    if (m_listUzivatele->currentItem() != nullptr && m_listUzivatele->currentItem()->isSelected()) {
+    if (selectedRow() >= 0) {
         return true;
     }
     m_context.window.services.messageBoxes.showMessage(
@@ -140,7 +204,9 @@ void TwndPrihlaseni::btnNovyClick() {
 }
 
 // Deletes without asking: the entry goes at once, then the user's folder
-// with everything in it, then the list file is written from what is left.
+// with everything in it, then the user's line of the list file as it is now,
+// so that users that other copies have added or deleted meanwhile stay as
+// they are; the list then shows the file.
 void TwndPrihlaseni::btnSmazatClick() {
     if (!hasSelectedUser()) {
         return;
@@ -149,13 +215,20 @@ void TwndPrihlaseni::btnSmazatClick() {
     delete m_listUzivatele->takeItem(m_listUzivatele->currentRow());
     m_listUzivatele->setCurrentRow(-1);
     m_listUzivatele->clearSelection();
-    const ProfileStore store(m_context.window.services.programFolder.toStdString());
-    store.removeUserFolder(name, [] { QCoreApplication::processEvents(); });
-    std::vector<std::string> names;
-    for (int row = 0; row < m_listUzivatele->count(); ++row) {
-        names.push_back(userAt(row));
+    const ProfileStore profiles = store();
+    {
+        m_deleting = true;
+        const auto followAgain = qScopeGuard([this] { m_deleting = false; });
+        profiles.removeUserFolder(name, [] { QCoreApplication::processEvents(); });
+        try {
+            profiles.removeName(name);
+        } catch (const EFileLocked& error) {
+            m_context.window.services.messageBoxes.showMessage(this, toQString(error.message()),
+                                                               QStringLiteral("Tarabus"),
+                                                               platform::MessageIcon::None);
+        }
     }
-    store.rewriteList(names);
+    refreshList();
 }
 
 void TwndPrihlaseni::closeEvent(QCloseEvent* event) {

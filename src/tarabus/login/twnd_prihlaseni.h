@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/profile_store.h"
 #include "tarabus/login/login_context.h"
 
 #include <QDialog>
 #include <string>
 
+class QFileSystemWatcher;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -14,6 +16,8 @@ namespace tarabus {
 // The login dialog: the list of users, logging in, creating a user through
 // the new-user dialog and deleting a user with all their files. Closing it
 // without a login ends the program without saving or writing anything.
+// While it is open it follows the list file: when another copy of the
+// program adds or deletes a user, the list shows it.
 class TwndPrihlaseni : public QDialog {
     Q_OBJECT
 public:
@@ -39,13 +43,19 @@ private:
     void btnSmazatClick();
     void FormClose();
     bool hasSelectedUser();
+    int selectedRow() const;           // -1 when no entry is selected
     std::string userAt(int row) const; // the whole name, in code page 1250
+    ProfileStore store() const;
+    void watchList();
+    void refreshList();
 
     LoginContext m_context;
     bool m_loggedIn = false;
+    bool m_deleting = false; // the list is not followed while a user is deleted
     QListWidget* m_listUzivatele = nullptr;
     QPushButton* m_btnPrihlasit = nullptr;
     QTimer* m_timer1 = nullptr;
+    QFileSystemWatcher* m_listWatcher = nullptr;
 };
 
 } // namespace tarabus

@@ -52,13 +52,27 @@ private slots:
         tickAt(QTime(14, 59, 59));
         QCOMPARE(gongs(), 0); // before the first login
         h->logIn();
-        for (const QTime time : {QTime(14, 59, 58), QTime(15, 0, 0), QTime(15, 59, 0)}) {
+        for (const QTime time :
+             {QTime(14, 59, 57), QTime(14, 59, 58), QTime(15, 0, 1), QTime(15, 59, 0)}) {
             tickAt(time);
         }
-        QCOMPARE(gongs(), 0);
-        tickAt(QTime(14, 59, 59));
+        QCOMPARE(gongs(), 0); // 15:00:01 came two seconds late
+        tickAt(QTime(15, 59, 59));
         QCOMPARE(gongs(), 1);
-        QCOMPARE(label("lblHodiny"), QStringLiteral("14:59:59"));
+        QCOMPARE(label("lblHodiny"), QStringLiteral("15:59:59"));
+        tickAt(QTime(16, 0, 0));
+        QCOMPARE(gongs(), 1);
+    }
+
+    void aTickLateByASecondStillGongs() {
+        h->addUser(QStringLiteral("Eva"), std::string(kNoJoke) + "Pipnuti=1\n");
+        h->start();
+        h->logIn();
+        tickAt(QTime(16, 59, 58));
+        tickAt(QTime(17, 0, 0));
+        QCOMPARE(gongs(), 1);
+        tickAt(QTime(17, 0, 1));
+        QCOMPARE(gongs(), 1);
     }
 
     void theGongFollowsTheSetting() {
@@ -80,6 +94,36 @@ private slots:
         companions().tmrHodinyTimer();
         QVERIFY(label("lblDatum") != dateBefore);
         QCOMPARE(label("lblSvatek"), nameDay(3, 1));
+    }
+
+    void theDayTurnsAtTheFirstTickOfAnotherDate_data() {
+        QTest::addColumn<QDateTime>("before");
+        QTest::addColumn<QDateTime>("after");
+        const QDate leapDay(2024, 2, 29);
+        const QDateTime lastSecond(leapDay, QTime(23, 59, 59));
+        QTest::newRow("a tick late by a second")
+            << lastSecond << QDateTime(QDate(2024, 3, 1), QTime(0, 0, 1));
+        QTest::newRow("a program stopped across midnight")
+            << QDateTime(leapDay, QTime(23, 59, 58))
+            << QDateTime(QDate(2024, 3, 1), QTime(0, 0, 2));
+        QTest::newRow("a night asleep") << QDateTime(leapDay, QTime(23, 59, 50))
+                                        << QDateTime(QDate(2024, 3, 1), QTime(7, 0, 0));
+        QTest::newRow("the clock set back") << QDateTime(leapDay, QTime(0, 0, 5))
+                                            << QDateTime(QDate(2024, 2, 28), QTime(23, 59, 58));
+    }
+
+    void theDayTurnsAtTheFirstTickOfAnotherDate() {
+        QFETCH(QDateTime, before);
+        QFETCH(QDateTime, after);
+        h->clock.setNow(before);
+        h->start();
+        const QString dateBefore = label("lblDatum");
+        companions().tmrHodinyTimer();
+        QCOMPARE(label("lblSvatek"), nameDay(before.date().month(), before.date().day()));
+        h->clock.setNow(after);
+        companions().tmrHodinyTimer();
+        QVERIFY(label("lblDatum") != dateBefore);
+        QCOMPARE(label("lblSvatek"), nameDay(after.date().month(), after.date().day()));
     }
 
     void anIdleUserIsWokenUpEveryNSeconds() {

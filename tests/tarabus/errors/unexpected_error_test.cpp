@@ -1,6 +1,7 @@
 // Errors that escape a handler: one record each in ErrorLog.txt, the warning
 // sound, the message box, and the program goes on.
 #include "core/cp1250.h"
+#include "core/file_locked_error.h"
 #include "core/in_out_error.h"
 #include "core/program_error.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
@@ -115,6 +116,22 @@ private slots:
         QCOMPARE(errorLog(), shortDate(QDate(2024, 12, 21)) + " : std::runtime_error - x\r\n");
     }
 
+    // A settings file that another copy keeps locked: the box says so after
+    // the request, and the record keeps the same Czech text.
+    void aFileLockedByAnotherCopyIsNamedInTheMessage() {
+        h->window().guard([] { throw tarabus::EFileLocked("tarabus.ini"); });
+        const QString cause = QStringLiteral("Soubor tarabus.ini právě upravuje jiná kopie "
+                                             "programu. Zkuste to prosím za chvíli znovu.");
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text, kMessage + QStringLiteral("\n\n") + cause);
+        QCOMPARE(errorLog(),
+                 kStamp + " : EFileLocked - " +
+                     QByteArray::fromStdString(tarabus::cp1250::literal(cause.toStdString())) +
+                     "\r\n");
+    }
+
+    // A writer that keeps the log locked past the bounded wait, as a hung
+    // one would, costs the record written meanwhile.
     void aLockedLogLosesOnlyThatRecord() {
         h->window().guard([] { throw std::runtime_error("kept"); });
         {

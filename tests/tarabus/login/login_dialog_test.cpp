@@ -1,6 +1,7 @@
 // The login and new-user dialogs as a user drives them, and the session that a
 // login starts.
 #include "core/cp1250.h"
+#include "core/file_lock.h"
 #include "tarabus/conversation/memo_box.h"
 #include "tarabus/login/twnd_prihlaseni.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +24,8 @@ namespace {
 
 const QString kSelectFirst = QStringLiteral("Musíte nejdřív vybrat nějakého uživatele !!");
 const QString kNameError = QStringLiteral("Chyba ve jméně uživatele");
+// How long a change of the list may take to reach the dialog on a busy machine.
+constexpr int kEventBound = 20000;
 
 QByteArray cp(const char* utf8) {
     return QByteArray::fromStdString(tarabus::cp1250::literal(utf8));
@@ -66,6 +71,13 @@ class LoginDialogTest : public QObject {
         return h->installation.read(QStringLiteral("profily/") + relative);
     }
     void start() { h->create(&TwndPrihlaseni::open); }
+    QStringList shownNames() {
+        QStringList names;
+        for (int row = 0; row < list()->count(); ++row) {
+            names.append(list()->item(row)->text());
+        }
+        return names;
+    }
 
 private slots:
     void init() { h = std::make_unique<MainWindowHarness>(); }
@@ -290,6 +302,56 @@ private slots:
         QCOMPARE(profileFile(QStringLiteral("profily.txt")), cp("Bedřich\r\nDana\r\n"));
         QVERIFY(
             QFileInfo::exists(h->installation.path(QStringLiteral("profily/Dana/tarabus.ini"))));
+    }
+
+    // Another copy of the program, run by another user, changes the list:
+    // the open dialog follows, and the selected user stays selected.
+    void aListThatAnotherCopyChangesIsShownAsItIsNow() {
+        writeUsers("Anna\nBedřich\n");
+        start();
+        list()->setCurrentRow(1);
+        writeUsers("Bedřich\nCyril\n");
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(), QStringList({"Bedřich", "Cyril"}), kEventBound);
+        QCOMPARE(list()->currentItem()->text(), QStringLiteral("Bedřich"));
+        QVERIFY(list()->currentItem()->isSelected());
+        QFile file(h->installation.path(QStringLiteral("profily/profily.txt")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Dana\r\n");
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(), QStringList({"Bedřich", "Cyril", "Dana"}),
+                                  kEventBound);
+        QCOMPARE(list()->currentItem()->text(), QStringLiteral("Bedřich"));
+    }
+
+    // The dialog deletes its user's line from the list as the file holds it
+    // then: a user that another copy added stays, one that it deleted does
+    // not come back.
+    void aDeletionKeepsWhatAnotherCopyChangedMeanwhile() {
+        writeUsers("Anna\nBedřich\n");
+        start();
+        QCOMPARE(list()->currentItem()->text(), QStringLiteral("Anna"));
+        h->installation.writeCp1250(QStringLiteral("profily/profily.txt"), "Anna\nCyril\n");
+        click(dialog(), "btnSmazat");
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")), QByteArray("Cyril\r\n"));
+        QCOMPARE(shownNames(), QStringList{QStringLiteral("Cyril")});
+        QVERIFY(list()->selectedItems().isEmpty());
+    }
+
+    // A copy that hangs while it holds the list keeps a new user out after
+    // the wait, with a message, and nothing is written.
+    void aListThatAHungCopyHoldsGetsAMessageAndStaysAsItWas() {
+        writeUsers("Anna\n");
+        start();
+        const tarabus::FolderLock hung(
+            h->installation.path(QStringLiteral("profily")).toStdString(), "profily.txt");
+        createUser(QStringLiteral("Dana"));
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text,
+                 QStringLiteral("Soubor profily.txt právě upravuje jiná kopie programu. "
+                                "Zkuste to prosím za chvíli znovu."));
+        QCOMPARE(profileFile(QStringLiteral("profily.txt")), QByteArray("Anna\r\n"));
+        QVERIFY(!QFileInfo::exists(h->installation.path(QStringLiteral("profily/Dana"))));
+        QVERIFY(newUserDialog()->isVisible());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +72,22 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("C: Čau"));
         QCOMPARE(lines[3], QStringLiteral("P: ") + h->memoLines()[1]);
         QCOMPARE(h->soundsPlayed(QStringLiteral("start.wav")), 1);
+    }
+
+    // The last session was killed in the middle of a line: the next one
+    // starts on a line of its own after it.
+    void aSessionAfterALineCutOffStartsOnALineOfItsOwn() {
+        userWithSettings("PsaniVtipuPriStartu=0\n");
+        QFile cut(h->installation.path(QStringLiteral("profily/Eva/zapisy.txt")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write("C: ahoj\r\nP: Na");
+        cut.close();
+        logIn();
+        const QStringList lines = log(QStringLiteral("Eva"));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[1], QStringLiteral("P: Na"));
+        QCOMPARE(lines[2], QStringLiteral(" "));
+        QVERIFY(lines[3].startsWith(QStringLiteral("* Program Tarabus spuštěn dne ")));
     }
 
     // 127 "ř" take 254 bytes in UTF-8, the longest folder name that holds
