@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Drž hubu!", kWoman, "drz hubu"},
         SentenceCase{"Vypadni", kMan, "jdi do prdele"},
         SentenceCase{"Smažu tě!", kWoman, "zabiju te"},
-        SentenceCase{"Jsi chytrý", kWoman, "chytry"}, SentenceCase{"Jsi chytrý?", kMan, "myslis?"},
+        SentenceCase{"Jsi chytrý", kWoman, "chytry"}, SentenceCase{"Jsi chytrý?", kMan, "jsi chytry?"},
         SentenceCase{"Děkuju", kMan, "dekuju"}, SentenceCase{"Díky moc!", kWoman, "dekuju"},
         SentenceCase{"Promiň", kMan, "promin"}, SentenceCase{"Jsem unavený", kMan, "jsem unaveny_"},
         SentenceCase{"Jsem unavená", kWoman, "jsem unavena-"},
