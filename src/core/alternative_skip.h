@@ -32,11 +32,16 @@ namespace tarabus::alternative_skip {
 // Skips through code page 1250 text, or through UTF-8 text, with LF line
 // ends, which it checks for well-formed UTF-8 along the way where the
 // validation has not checked it yet.
-template <bool Utf8Text> class Skip {
+//
+// `MayGoOn` says of an alternative whose first byte may begin a match whether
+// its next bytes may still match (`bool operator()(const char* alternative)`);
+// the skip passes over those it rules out too. It may rule out only an
+// alternative whose first byte is a letter, so that the rule above holds.
+template <bool Utf8Text, typename MayGoOn> class Skip {
 public:
     // `mayBegin`: the bytes an alternative that may match can begin with.
-    Skip(const std::array<bool, 256>& mayBegin, const char* end)
-        : m_mayBegin(mayBegin), m_end(end) {}
+    Skip(const std::array<bool, 256>& mayBegin, MayGoOn mayGoOn, const char* end)
+        : m_mayBegin(mayBegin), m_mayGoOn(mayGoOn), m_end(end) {}
 
     // From a marker whose alternative its first byte rules out: the next
     // marker that begins an alternative that may match, a Ctrl+Z, or end.
@@ -113,11 +118,15 @@ private:
     static bool isLineEnd(char byte) { return byte == '\r' || (Utf8Text && byte == '\n'); }
 
     // Of the candidate stops of the block at `p`, one bit each, the first that
-    // is one: an "&" or Ctrl+Z always, a "#" when it begins an alternative.
-    static const char* firstStop(const char* from, const char* p, std::uint64_t stops) {
+    // is one: Ctrl+Z always; an "&", or a "#" that begins an alternative, when
+    // the alternative's next bytes may still match.
+    const char* firstStop(const char* from, const char* p, std::uint64_t stops) const {
         for (; stops != 0; stops &= stops - 1) {
             const char* stop = p + __builtin_ctzll(stops);
-            if (*stop != '#' || lineEndedSinceMarker(from, stop)) {
+            if (*stop == kEndOfFile) {
+                return stop;
+            }
+            if ((*stop == '&' || lineEndedSinceMarker(from, stop)) && m_mayGoOn(stop + 1)) {
                 return stop;
             }
         }
@@ -188,6 +197,7 @@ private:
         std::conditional_t<Utf8Text, byte_search::ByteSetWithEveryHighByte, byte_search::ByteSet>;
 
     MayBegin m_mayBegin;
+    MayGoOn m_mayGoOn;
     const char* m_end;
 };
 

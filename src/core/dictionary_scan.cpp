@@ -135,12 +135,23 @@ private:
 };
 
 #if defined(TARABUS_WIDE_READERS)
+// Whether an alternative whose first byte may begin a match may still match
+// after its second byte.
+template <TextEncoding Encoding> struct SecondByte {
+    const AlternativeMatcher& matcher;
+    const char* end;
+    bool operator()(const char* alternative) const {
+        return Lines<Encoding>::mayGoOn(matcher, alternative, end);
+    }
+};
+
 // The same sixty-four bytes at a time, skipping all the ruled-out
 // alternatives up to the next one that may match.
 template <TextEncoding Encoding> class MarkerBySkip {
 public:
     MarkerBySkip(const AlternativeMatcher& matcher, const char* end)
-        : m_markers(end), m_skip(firstBytes<Encoding>(matcher), end) {}
+        : m_markers(end),
+          m_skip(firstBytes<Encoding>(matcher), SecondByte<Encoding>{matcher, end}, end) {}
 
     [[gnu::target("avx2")]] const char* next(const char* p) { return m_markers.next(p); }
 
@@ -151,7 +162,7 @@ public:
 
 private:
     byte_search::WideCursor<'#', '&', kEndOfFile> m_markers;
-    alternative_skip::Skip<Encoding == TextEncoding::Utf8> m_skip;
+    alternative_skip::Skip<Encoding == TextEncoding::Utf8, SecondByte<Encoding>> m_skip;
 };
 #endif
 
