@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qt_czech::installTranslation(application);
     const auto endpoints =
-        felgrin::loadMailEndpoints(QCoreApplication::applicationDirPath() + "/felgrin.ini");
+        felgrin::loadMailEndpoints(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                   QLatin1String(felgrin::mailSettingsFileName));
     felgrin::QtMessageBoxes boxes;
     felgrin::TForm1 form(endpoints, boxes);
     if (!form.FormCreate(QCoreApplication::arguments())) {
