@@ -9,7 +9,7 @@ QString whatFailed(SendFailure failure, const MailEndpoints& endpoints) {
     switch (failure) {
     case SendFailure::Unreachable:
         return QStringLiteral("Chyby se nepodařilo odeslat: poštovní server %1 neodpovídá. Na "
-                              "běžném počítači žádný poštovní server neběží.")
+                              "běžném počítači poštovní server obvykle neběží.")
             .arg(server);
     case SendFailure::Refused:
         return QStringLiteral("Chyby se nepodařilo odeslat: poštovní server %1 zprávu odmítl "
