@@ -21,6 +21,15 @@ public:
     void showError(QWidget*, const QString&, const QString& text) override {
         messages.append(text);
     }
+    // No send starts here: these are never reached.
+    void showInformation(QWidget*, const QString&, const QString& text) override {
+        messages.append(text);
+    }
+    bool offerToSave(QWidget*, const QString&, const QString& text) override {
+        messages.append(text);
+        return false;
+    }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString&) override { return {}; }
 
     QStringList messages;
 };

@@ -53,11 +53,12 @@ std::string durationText(int hours, int minutes, int seconds) {
     return text;
 }
 
-std::string sentencesText(int sentenceCount) {
+std::string sentencesText(int sentenceCount, std::string_view pohlaviUzivatele) {
+    const std::string verb = pohlaviUzivatele == "muz" ? "apsal" : "apsala";
     if (sentenceCount > 0) {
-        return "Napsal jsi " + counted(sentenceCount, CountedThing::Sentences);
+        return "N" + verb + " jsi " + counted(sentenceCount, CountedThing::Sentences);
     }
-    return cp1250::literal("Nenapsal jsi žádnou větu.");
+    return "Nen" + verb + cp1250::literal(" jsi žádnou větu.");
 }
 
 } // namespace
@@ -66,9 +67,10 @@ std::string countWord(CountedThing thing, int count) {
     return cp1250::literal(formsOf(thing)[formFor(count)]);
 }
 
-std::string sessionSummary(int hours, int minutes, int seconds, int sentenceCount) {
+std::string sessionSummary(int hours, int minutes, int seconds, int sentenceCount,
+                           std::string_view pohlaviUzivatele) {
     return "Rozhovor trval " + durationText(hours, minutes, seconds) + ".\r\n" +
-           sentencesText(sentenceCount);
+           sentencesText(sentenceCount, pohlaviUzivatele);
 }
 
 } // namespace tarabus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tarabus {
 
@@ -15,7 +16,10 @@ std::string countWord(CountedThing thing, int count);
 // The message shown at the end of a session when InfoODelceRozhovoru is on:
 // two lines joined by CR LF, the duration in words and the sentence count,
 // in code page 1250. Zero hours and zero minutes are left out; the seconds
-// are always named. The log's closing line is log_lines::sessionFooter.
-std::string sessionSummary(int hours, int minutes, int seconds, int sentenceCount);
+// are always named. The second line speaks to a man when `pohlaviUzivatele`
+// is exactly "muz", otherwise to a woman ("Napsala jsi"). The log's closing
+// line is log_lines::sessionFooter.
+std::string sessionSummary(int hours, int minutes, int seconds, int sentenceCount,
+                           std::string_view pohlaviUzivatele);
 
 } // namespace tarabus

@@ -9,7 +9,7 @@ namespace tarabus {
 namespace {
 
 constexpr std::array<std::string_view, kWakeUpLineCount> kLines = {
-    "Nespi !!!",   "Jestli chceš spát, tak jsi jdi lehnout do postele.",
+    "Nespi !!!",   "Jestli chceš spát, tak si jdi lehnout do postele.",
     "Zase spíš ?", "Neměla bys tak dlouho přemýšlet, protože se ti už kouří z hlavy.",
     "Budíček !!!",
 };

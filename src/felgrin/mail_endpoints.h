@@ -23,6 +23,9 @@ struct MailEndpoints {
     bool operator==(const MailEndpoints&) const = default;
 };
 
+// The file beside the program that overrides the built-in endpoints.
+inline constexpr auto mailSettingsFileName = "felgrin.ini";
+
 MailEndpoints builtInMailEndpoints();
 
 // The built-in endpoints with every valid value of the [Posta] group of the INI

@@ -15,7 +15,7 @@ ReportTransfer::~ReportTransfer() {
 
 void ReportTransfer::start(const MailEndpoints& endpoints, const ErrorReport& report) {
     m_thread.reset(QThread::create(
-        [this, endpoints, report] { m_error = SmtpSender(m_cancelled).send(endpoints, report); }));
+        [this, endpoints, report] { m_result = SmtpSender(m_cancelled).send(endpoints, report); }));
     connect(m_thread.get(), &QThread::finished, this, &ReportTransfer::threadFinished);
     m_thread->start();
 }
@@ -23,7 +23,7 @@ void ReportTransfer::start(const MailEndpoints& endpoints, const ErrorReport& re
 void ReportTransfer::threadFinished() {
     m_thread->wait();
     m_thread.reset();
-    emit finished(m_error);
+    emit finished(m_result);
 }
 
 } // namespace felgrin

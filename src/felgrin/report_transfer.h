@@ -2,6 +2,7 @@
 
 #include "felgrin/error_report.h"
 #include "felgrin/mail_endpoints.h"
+#include "felgrin/smtp_sender.h"
 
 #include <QObject>
 #include <QThread>
@@ -26,15 +27,15 @@ public:
     void start(const MailEndpoints& endpoints, const ErrorReport& report);
 
 signals:
-    // `error` is empty when the mail was sent, otherwise the reason it was not.
-    void finished(const QString& error);
+    // How the send ended: sent, or why not.
+    void finished(const felgrin::SendResult& result);
 
 private:
     void threadFinished();
 
     std::atomic<bool> m_cancelled{false};
     std::unique_ptr<QThread> m_thread;
-    QString m_error;
+    SendResult m_result;
 };
 
 } // namespace felgrin

@@ -22,6 +22,8 @@ using StringList = std::unique_ptr<curl_slist, CurlDeleter>;
 // What the callbacks of one transfer share with it.
 struct TransferState {
     const std::atomic<bool>& cancelled;
+    // Whether the server has said anything at all, its greeting included.
+    bool answered = false;
     // The last reply in which the server refused something (4xx or 5xx).
     QByteArray refusal;
 };
@@ -29,6 +31,7 @@ struct TransferState {
 // libcurl hands the server's replies to the debug callback as incoming headers.
 int keepRefusal(CURL*, curl_infotype type, char* data, size_t size, void* state) {
     if (type == CURLINFO_HEADER_IN) {
+        static_cast<TransferState*>(state)->answered = true;
         const auto lines = QByteArray(data, static_cast<qsizetype>(size)).trimmed().split('\n');
         const auto reply = lines.last().trimmed();
         if (reply.startsWith('4') || reply.startsWith('5')) {
@@ -129,16 +132,23 @@ void watchTransfer(CURL* handle, TransferState& state, char* details) {
     curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &state);
 }
 
+SendFailure failureOf(const TransferState& state) {
+    if (!state.refusal.isEmpty()) {
+        return SendFailure::Refused;
+    }
+    return state.answered ? SendFailure::Broken : SendFailure::Unreachable;
+}
+
 } // namespace
 
-QString SmtpSender::send(const MailEndpoints& endpoints, const ErrorReport& report) const {
+SendResult SmtpSender::send(const MailEndpoints& endpoints, const ErrorReport& report) const {
     EasyHandle easy(curl_easy_init());
     if (!easy) {
-        return QStringLiteral("libcurl could not start a transfer");
+        return {SendFailure::NotStarted, QStringLiteral("libcurl could not start a transfer")};
     }
     auto* handle = easy.get();
     setSession(handle, endpoints);
-    TransferState state{m_cancelled, {}};
+    TransferState state{m_cancelled, false, {}};
     char details[CURL_ERROR_SIZE] = {};
     watchTransfer(handle, state, details);
 
@@ -154,7 +164,10 @@ QString SmtpSender::send(const MailEndpoints& endpoints, const ErrorReport& repo
     const auto result = curl_easy_perform(handle);
     // The handle goes before the mail's parts and lists, as libcurl requires.
     easy.reset();
-    return result == CURLE_OK ? QString() : errorText(result, details, state.refusal);
+    if (result == CURLE_OK) {
+        return {};
+    }
+    return {failureOf(state), errorText(result, details, state.refusal)};
 }
 
 } // namespace felgrin

@@ -1,7 +1,11 @@
 #include "felgrin/tform1.h"
 
 #include "accessible_role/accessible_role.h"
+#include "felgrin/saved_report.h"
+#include "felgrin/send_failure_text.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +20,7 @@ namespace {
 const QString messageCaption = QStringLiteral("Zpráva");
 // Errors of a send are reported as the application's own error box would.
 const QString errorCaption = QStringLiteral("Felgrin");
+const QString doneCaption = QStringLiteral("Poslání chyb");
 
 } // namespace
 
@@ -82,14 +87,53 @@ void TForm1::Button1Click() {
         return;
     }
     m_Button1->setEnabled(false);
-    m_transfer.start(m_endpoints, ErrorReport{m_Memo1->toPlainText(), *errorLog});
+    m_report = ErrorReport{m_Memo1->toPlainText(), *errorLog};
+    m_transfer.start(m_endpoints, m_report);
 }
 
-void TForm1::sendingFinished(const QString& error) {
+// The error's own text comes first, then what it means and what to do; the
+// memo keeps its text and the window stays open either way.
+void TForm1::sendingFinished(const SendResult& result) {
     m_Button1->setEnabled(true);
-    if (!error.isEmpty()) {
-        m_boxes.showError(this, errorCaption, error);
+    if (result.failure == SendFailure::None) {
+        m_boxes.showInformation(
+            this, doneCaption,
+            QStringLiteral("Chyby byly odeslány autorovi. Děkujeme, že pomáháte program zlepšit."));
+        return;
     }
+    const QString text = result.error + QStringLiteral("\n\n") +
+                         sendFailureExplanation(result.failure, m_endpoints, iniPath());
+    if (m_boxes.offerToSave(this, errorCaption, text)) {
+        saveReport();
+    }
+}
+
+// Asks again after a file that cannot be written, until a save succeeds or
+// the user cancels; the error log itself is only read.
+void TForm1::saveReport() {
+    const QByteArray text = savedReportText(m_report, m_endpoints.recipient);
+    QString path = QDir::home().filePath(QStringLiteral("Chyby Tarabusu.txt"));
+    while (const auto chosen = m_boxes.chooseSaveFile(this, path)) {
+        path = *chosen;
+        QString error;
+        if (saveReportFile(path, text, error)) {
+            m_boxes.showInformation(
+                this, doneCaption,
+                QStringLiteral("Chyby jsou uložené v souboru %1. Pošlete ho prosím jako přílohu "
+                               "e-mailu na adresu %2.")
+                    .arg(QDir::toNativeSeparators(path), m_endpoints.recipient));
+            return;
+        }
+        m_boxes.showError(this, errorCaption,
+                          QStringLiteral("Soubor %1 nejde uložit: %2\n\nVyberte prosím jinou "
+                                         "složku. Záznam chyb ErrorLog.txt zůstává beze změny.")
+                              .arg(QDir::toNativeSeparators(path), error));
+    }
+}
+
+QString TForm1::iniPath() const {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                    QLatin1String(mailSettingsFileName));
 }
 
 } // namespace felgrin

@@ -30,11 +30,14 @@ public:
 
 private:
     void Button1Click();
-    void sendingFinished(const QString& error);
+    void sendingFinished(const SendResult& result);
+    void saveReport();
+    QString iniPath() const;
 
     MailEndpoints m_endpoints;
     MessageBoxes& m_boxes;
     QString m_errorLogPath;
+    ErrorReport m_report; // the one sent last, which the user may save instead
     ReportTransfer m_transfer;
     QLabel* m_Label1;
     QPlainTextEdit* m_Memo1;

@@ -1,5 +1,6 @@
 // Tarabus: one copy per user; a second start brings the running copy to the
-// front and ends with exit code 0.
+// front and ends with exit code 0. --help and --version are answered before
+// any window, so they work without a desktop too.
 #include "platform/dbus_screen_saver.h"
 #include "platform/lazy_sounds.h"
 #include "platform/qt_color_dialogs.h"
@@ -9,6 +10,7 @@
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "qt_czech/qt_czech_translation.h"
+#include "tarabus/command_line.h"
 #include "tarabus/errors/tarabus_application.h"
 #include "tarabus/login/twnd_prihlaseni.h"
 #include "tarabus/look/program_style.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <iostream>
 
 namespace {
 
@@ -26,6 +29,10 @@ QString programFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto exitCode =
+            tarabus::answerCommandLine({argv, argv + argc}, std::cout, std::cerr)) {
+        return *exitCode;
+    }
     tarabus::TarabusApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tarabus"));
     application.setDesktopFileName(QStringLiteral("tarabus"));

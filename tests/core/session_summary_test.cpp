@@ -26,7 +26,7 @@ class SessionSummary : public ::testing::TestWithParam<SummaryCase> {};
 
 TEST_P(SessionSummary, NamesTheDurationAndTheSentencesInCzech) {
     const auto& c = GetParam();
-    EXPECT_EQ(sessionSummary(c.hours, c.minutes, c.seconds, c.sentences),
+    EXPECT_EQ(sessionSummary(c.hours, c.minutes, c.seconds, c.sentences, "muz"),
               cp(c.utf8FirstLine) + "\r\n" + cp(c.utf8SecondLine));
 }
 
@@ -69,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Napsal jsi 1002 vět.", "123:05:09"},
         SummaryCase{101, 59, 59, 101, "Rozhovor trval 101 hodin, 59 minut a 59 sekund.",
                     "Napsal jsi 101 vět.", "101:59:59"}));
+
+// Anything but exactly "muz" is a woman, as everywhere else in the program.
+struct AddressCase {
+    const char* pohlaviUzivatele;
+    int sentences;
+    const char* utf8SecondLine;
+};
+
+class SummaryAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(SummaryAddress, SpeaksToTheUserInTheirGender) {
+    const auto& c = GetParam();
+    EXPECT_EQ(sessionSummary(0, 2, 5, c.sentences, c.pohlaviUzivatele),
+              cp("Rozhovor trval 2 minuty a 5 sekund.\r\n") + cp(c.utf8SecondLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Genders, SummaryAddress,
+                         ::testing::Values(AddressCase{"zena", 3, "Napsala jsi 3 věty."},
+                                           AddressCase{"zena", 0, "Nenapsala jsi žádnou větu."},
+                                           AddressCase{"", 1, "Napsala jsi 1 větu."},
+                                           AddressCase{"Muz", 5, "Napsala jsi 5 vět."},
+                                           AddressCase{"muz", 0, kNoSentence}));
 
 struct WordCase {
     int count;

@@ -36,7 +36,7 @@ constexpr const char* kThinkingWoman =
 INSTANTIATE_TEST_SUITE_P(
     Cases, WakeUpLineTexts,
     ::testing::Values(LineCase{0, "muz", "Nespi !!!"},
-                      LineCase{1, "zena", "Jestli chceš spát, tak jsi jdi lehnout do postele."},
+                      LineCase{1, "zena", "Jestli chceš spát, tak si jdi lehnout do postele."},
                       LineCase{2, "muz", "Zase spíš ?"}, LineCase{3, "muz", kThinkingMan},
                       LineCase{3, "zena", kThinkingWoman}, LineCase{3, "Muz", kThinkingWoman},
                       LineCase{3, "", kThinkingWoman}, LineCase{4, "zena", "Budíček !!!"}));

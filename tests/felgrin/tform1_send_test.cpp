@@ -6,9 +6,11 @@
 #include "tests/felgrin/recording_report_boxes.h"
 #include "tests/felgrin/smtp_peer_process.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -59,6 +61,15 @@ QString field(const QJsonObject& mail, const char* name) {
     return mail.value(QLatin1String(name)).toString();
 }
 
+// A sent report is confirmed in Czech over the window.
+void checkConfirmation(const RecordingMessageBoxes::Shown& box, QWidget& form) {
+    QVERIFY(box.kind == RecordingMessageBoxes::Kind::Information);
+    QCOMPARE(box.owner, &form);
+    QCOMPARE(box.caption, QStringLiteral("Poslání chyb"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Chyby byly odeslány autorovi.")),
+             qPrintable(box.text));
+}
+
 } // namespace
 
 // Sends through a real server and waits, with events running, for the end.
@@ -79,6 +90,8 @@ private slots:
     void failureShowsErrorAndLeavesWindowUsable_data();
     void failureShowsErrorAndLeavesWindowUsable();
     void closingWhileSendingStopsTheTransfer();
+    void aReportThatCannotBeSentIsSavedForAMail();
+    void cancellingTheSaveWritesNothing();
 
 private:
     felgrin::CurlLibrary m_curl;
@@ -105,7 +118,8 @@ void TForm1SendTest::mailCarriesNoteAndLog() {
 
     PRESS_AND_WAIT(window);
 
-    QVERIFY(window.boxes.shown.isEmpty());
+    QCOMPARE(window.boxes.shown.size(), 1);
+    checkConfirmation(window.boxes.shown.first(), window.form);
     const auto mails = peer.mails();
     QCOMPARE(mails.size(), 1);
     const auto& mail = mails.first();
@@ -153,7 +167,10 @@ void TForm1SendTest::secondPressSendsTheLogAsItIsThen() {
     installation.appendToErrorLog(newRecord);
     PRESS_AND_WAIT(window);
 
-    QVERIFY(window.boxes.shown.isEmpty());
+    QCOMPARE(window.boxes.shown.size(), 2);
+    for (const auto& box : window.boxes.shown) {
+        checkConfirmation(box, window.form);
+    }
     const auto mails = peer.mails();
     QCOMPARE(mails.size(), 2);
     const QList<QByteArray> expectedLogs{errorLogBytes, errorLogBytes + newRecord};
@@ -169,26 +186,32 @@ void TForm1SendTest::failureShowsErrorAndLeavesWindowUsable_data() {
     QTest::addColumn<QString>("serverMode");
     QTest::addColumn<bool>("removeLogAfterStart");
     QTest::addColumn<QString>("errorMentions");
+    QTest::addColumn<QString>("czechMentions");
     QTest::addColumn<bool>("sessionEndedWithQuit");
     // The reply time-out is one second, set in felgrin.ini; it also bounds
     // the wait for the greeting, the connection time-out being longer.
+    const auto unreachable = QStringLiteral("neodpovídá");
+    const auto broken = QStringLiteral("přerušilo nebo server přestal odpovídat");
     QTest::newRow("recipient refused")
-        << QStringLiteral("refuse-recipient") << false << QStringLiteral("550 5.1.1") << true;
-    QTest::newRow("connection refused") << QString() << false << QStringLiteral("connect") << false;
+        << QStringLiteral("refuse-recipient") << false << QStringLiteral("550 5.1.1")
+        << QStringLiteral("zprávu odmítl") << true;
+    QTest::newRow("connection refused")
+        << QString() << false << QStringLiteral("connect") << unreachable << false;
     QTest::newRow("connection closed in DATA")
-        << QStringLiteral("drop-in-data") << false << QString() << false;
+        << QStringLiteral("drop-in-data") << false << QString() << broken << false;
     QTest::newRow("server stalls")
-        << QStringLiteral("stall") << false << QStringLiteral("imeout") << false;
+        << QStringLiteral("stall") << false << QStringLiteral("imeout") << broken << false;
     QTest::newRow("server never greets")
-        << QStringLiteral("silent") << false << QStringLiteral("imeout") << false;
+        << QStringLiteral("silent") << false << QStringLiteral("imeout") << unreachable << false;
     QTest::newRow("log removed after start")
-        << QStringLiteral("accept") << true << QStringLiteral("ErrorLog.txt") << false;
+        << QStringLiteral("accept") << true << QStringLiteral("ErrorLog.txt") << QString() << false;
 }
 
 void TForm1SendTest::failureShowsErrorAndLeavesWindowUsable() {
     QFETCH(QString, serverMode);
     QFETCH(bool, removeLogAfterStart);
     QFETCH(QString, errorMentions);
+    QFETCH(QString, czechMentions);
     QFETCH(bool, sessionEndedWithQuit);
     SmtpPeerProcess peer;
     if (!serverMode.isEmpty()) {
@@ -212,10 +235,22 @@ void TForm1SendTest::failureShowsErrorAndLeavesWindowUsable() {
         QTRY_VERIFY_WITH_TIMEOUT(window.button()->isEnabled() && window.boxes.shown.size() == press,
                                  30000);
         const auto& box = window.boxes.shown.last();
-        QVERIFY(box.kind == RecordingMessageBoxes::Kind::Error);
         QCOMPARE(box.owner, &window.form);
         QCOMPARE(box.caption, QStringLiteral("Felgrin"));
         QVERIFY2(!box.text.isEmpty() && box.text.contains(errorMentions), qPrintable(box.text));
+        if (removeLogAfterStart) {
+            QVERIFY(box.kind == RecordingMessageBoxes::Kind::Error);
+            continue;
+        }
+        // The error's own text first, then in Czech what failed, where the
+        // server is set and that the report may be saved instead.
+        QVERIFY(box.kind == RecordingMessageBoxes::Kind::OfferToSave);
+        const auto explained = box.text.indexOf(QStringLiteral("\n\nChyby se nepodařilo odeslat"));
+        QVERIFY2(explained > 0, qPrintable(box.text));
+        QVERIFY2(box.text.indexOf(czechMentions) > explained, qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("felgrin.ini")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("Když něco nefunguje")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral(FELGRIN_TEST_RECIPIENT)), qPrintable(box.text));
     }
     QVERIFY(peer.mails().isEmpty());
     QCOMPARE(peer.quitCount() > 0, sessionEndedWithQuit);
@@ -236,6 +271,71 @@ void TForm1SendTest::closingWhileSendingStopsTheTransfer() {
     QTRY_VERIFY_WITH_TIMEOUT(peer.hasStalled(), 30000);
     window.reset();
     QVERIFY(peer.mails().isEmpty());
+}
+
+// No server takes the report: the user saves it, first into a place that
+// cannot hold a file, which is told in Czech and asked again, then into one
+// that can. The file names the recipient and holds the note and the whole log.
+void TForm1SendTest::aReportThatCannotBeSentIsSavedForAMail() {
+    TestInstallation installation;
+    installation.writeErrorLog(errorLogBytes);
+    SendingWindow window(installation.endpointsFor(closedPort(), 1));
+    QVERIFY(window.start(installation));
+    type(window.memo(), QStringLiteral("Spadlo to při hudbě."));
+    window.boxes.saveWhenOffered = true;
+    const QString underAFile = installation.errorLogPath() + QStringLiteral("/chyby.txt");
+    const QString saved = installation.programFolder() + QStringLiteral("chyby pro autora.txt");
+    window.boxes.saveAnswers = {underAFile, saved};
+
+    QTest::mouseClick(window.button(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.button()->isEnabled(), 30000);
+
+    using Kind = RecordingMessageBoxes::Kind;
+    const auto& shown = window.boxes.shown;
+    QCOMPARE(shown.size(), 5);
+    QVERIFY(shown[0].kind == Kind::OfferToSave);
+    QVERIFY(shown[1].kind == Kind::SaveDialog);
+    QCOMPARE(shown[1].text, QDir::home().filePath(QStringLiteral("Chyby Tarabusu.txt")));
+    QVERIFY(shown[2].kind == Kind::Error);
+    QVERIFY2(shown[2].text.startsWith(QStringLiteral("Soubor ") + underAFile +
+                                      QStringLiteral(" nejde uložit: ")),
+             qPrintable(shown[2].text));
+    QVERIFY2(shown[2].text.contains(QStringLiteral("ErrorLog.txt zůstává beze změny")),
+             qPrintable(shown[2].text));
+    QVERIFY(shown[3].kind == Kind::SaveDialog);
+    QCOMPARE(shown[3].text, underAFile);
+    QVERIFY(shown[4].kind == Kind::Information);
+    QVERIFY2(shown[4].text.contains(saved), qPrintable(shown[4].text));
+
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QStringLiteral("na adresu " FELGRIN_TEST_RECIPIENT ".\r\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Zpráva autorovi:\r\nSpadlo to při hudbě.\r\n")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\r\n21.12.2026 10:05:00 : EInOutError - Příliš "
+                                          "žluťoučký kůň úpěl\r\n")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+    QCOMPARE(installation.errorLog(), errorLogBytes);
+}
+
+void TForm1SendTest::cancellingTheSaveWritesNothing() {
+    TestInstallation installation;
+    installation.writeErrorLog(errorLogBytes);
+    SendingWindow window(installation.endpointsFor(closedPort(), 1));
+    QVERIFY(window.start(installation));
+    window.boxes.saveWhenOffered = true;
+
+    QTest::mouseClick(window.button(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.button()->isEnabled(), 30000);
+
+    QCOMPARE(window.boxes.shown.size(), 2);
+    QVERIFY(window.boxes.shown.last().kind == RecordingMessageBoxes::Kind::SaveDialog);
+    QCOMPARE(QDir(installation.programFolder()).entryList(QDir::Files),
+             QStringList{QStringLiteral("ErrorLog.txt")});
+    QCOMPARE(installation.errorLog(), errorLogBytes);
 }
 
 QTEST_MAIN(TForm1SendTest)

@@ -1,6 +1,9 @@
 #include "plugins/common/plugin_look.h"
 
+#include "program_icon/program_icon.h"
+
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QStyleFactory>
@@ -34,6 +37,7 @@ void apply(QApplication& application) {
     palette.setColor(QPalette::ToolTipBase, boxColour);
     palette.setColor(QPalette::ToolTipText, Qt::black);
     application.setPalette(palette);
+    application.setWindowIcon(QIcon(program_icon::picture()));
 }
 
 void makeCaption(QLabel& label) {

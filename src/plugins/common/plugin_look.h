@@ -20,7 +20,8 @@ inline const QColor valueColour{255, 255, 0};
 // Hints inside the empty text boxes.
 inline const QColor placeholderColour{40, 80, 120};
 
-// Gives the whole application the look; call it once before the first window.
+// Gives the whole application the look and the program's picture as its
+// windows' icon; call it once before the first window.
 void apply(QApplication& application);
 
 // Silver text for a caption before a value.

@@ -26,9 +26,23 @@ std::u16string fromEdit(const QLineEdit& edit) {
     return edit.text().trimmed().toStdU16String();
 }
 
+// Letters without their diacritics and case, so that "sarka" finds "Šárka",
+// as the conversation folds Czech letters, and "Šárka" finds "Sarka".
+QString searchForm(const QString& text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString plain;
+    plain.reserve(decomposed.size());
+    for (const QChar character : decomposed) {
+        if (character.category() != QChar::Mark_NonSpacing) {
+            plain.append(character);
+        }
+    }
+    return plain.toCaseFolded();
+}
+
 bool matches(const Contact& contact, const QString& filter) {
     for (const std::u16string* field : {&contact.name, &contact.phone, &contact.email}) {
-        if (toQString(*field).contains(filter, Qt::CaseInsensitive)) {
+        if (searchForm(toQString(*field)).contains(filter)) {
             return true;
         }
     }
@@ -226,7 +240,7 @@ void TwndAdresar::listKontaktySelectionChanged() {
 }
 
 void TwndAdresar::editHledatChange() {
-    const QString filter = m_editHledat->text().trimmed();
+    const QString filter = searchForm(m_editHledat->text().trimmed());
     for (int row = 0; row < m_listKontakty->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = m_listKontakty->topLevelItem(row);
         const auto index = item->data(0, Qt::UserRole).toULongLong();

@@ -112,8 +112,8 @@ void TwndOProgramu::addContacts() {
     platform::Shell& shell = m_context.services.shell;
     const QString mailto = QStringLiteral("mailto:");
     addText("lblDotaz",
-            QStringLiteral("Pokud máte nějaký dotaz nebo námět k zlepšení pište na e-mail:"), kLeft,
-            152, Qt::black, font());
+            QStringLiteral("Pokud máte nějaký dotaz nebo námět ke zlepšení, pište na e-mail:"),
+            kLeft, 152, Qt::black, font());
     auto* author =
         new TASLink(QString::fromUtf8(about_addresses::kAuthorMailbox), mailto, shell, this);
     author->setObjectName(QStringLiteral("aslAutor"));

@@ -1,6 +1,7 @@
 #include "tarabus/conversation/memo_box.h"
 
 #include "tarabus/text/qt_text.h"
+#include "tarabus/text/refused_character_hint.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,9 +19,8 @@ namespace {
 constexpr int keptLines = 300;
 constexpr int restoredLines = 300;
 
-bool isTypedCharacter(QChar character) {
-    return character.unicode() >= 0x20 && character.unicode() != 0x7F && !character.isSurrogate() &&
-           toCp1250(QString(character)).has_value();
+bool isControl(QChar character) {
+    return character.unicode() < 0x20 || character.unicode() == 0x7F;
 }
 
 } // namespace
@@ -194,13 +194,22 @@ void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+// A character that code page 1250 cannot hold is refused with a tip at the
+// caret that says why; control characters are dropped without a word.
 void MemoBox::typeText(const QString& text) {
-    for (const QChar character : text) {
-        if (!isTypedCharacter(character)) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isControl(text[i])) {
+            continue;
+        }
+        const QString character = text.mid(i, text[i].isHighSurrogate() ? 2 : 1);
+        if (!firstRefusedCharacter(character).isEmpty()) {
+            i += character.size() - 1;
+            moveCaretToEnd();
+            showRefusedCharacterHint(*viewport(), cursorRect().bottomLeft(), character);
             continue;
         }
         moveCaretToEnd();
-        textCursor().insertText(QString(character));
+        textCursor().insertText(QString(text[i]));
     }
 }
 

@@ -27,7 +27,12 @@ TwndNovyProfil::TwndNovyProfil(TwndPrihlaseni& loginDialog, const SecondaryWindo
     prompt->setBuddy(m_editJmeno);
     m_editJmeno->setObjectName(QStringLiteral("editJmeno"));
     m_editJmeno->setGeometry(16, 24, 169, 21);
-    m_editJmeno->setValidator(new Cp1250Validator(m_editJmeno));
+    auto* validator = new Cp1250Validator(m_editJmeno);
+    m_editJmeno->setValidator(validator);
+    // A refused input leaves the text as it was, so it changes nothing.
+    connect(m_editJmeno, &QLineEdit::inputRejected, this,
+            [this, validator] { m_refusedSinceChange = validator->lastRefused(); });
+    connect(m_editJmeno, &QLineEdit::textChanged, this, [this] { m_refusedSinceChange.clear(); });
     auto* btnOK = addButton(*this, "btnOK", QStringLiteral("OK"), 80, 64, 75, 25);
     btnOK->setDefault(true);
     connectGuarded(btnOK, &QPushButton::clicked, this, m_context.guard, [this] { btnOKClick(); });
@@ -67,7 +72,12 @@ void TwndNovyProfil::btnOKClick() {
 void TwndNovyProfil::refuseName(NewUserNameProblem problem) {
     switch (problem) {
     case NewUserNameProblem::Empty:
-        warn(QStringLiteral("Nebylo zadáno jméno uživatele !!!"));
+        warn(m_refusedSinceChange.isEmpty()
+                 ? QStringLiteral("Nebylo zadáno jméno uživatele !!!")
+                 : QStringLiteral("Jméno je napsané znaky, které Tarabus neumí uložit (například "
+                                  "„%1“). Napište ho prosím latinkou; česká a slovenská písmena "
+                                  "jdou.")
+                       .arg(m_refusedSinceChange));
         break;
     case NewUserNameProblem::ForbiddenCharacter:
         warn(QStringLiteral("Jméno uživatele nesmí obsahovat znaky .?* !!!"));

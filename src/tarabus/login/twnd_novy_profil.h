@@ -33,6 +33,9 @@ private:
     TwndPrihlaseni& m_loginDialog;
     SecondaryWindowContext m_context;
     QLineEdit* m_editJmeno = nullptr;
+    // The character refused since the name last changed: with an empty name,
+    // the user did type one, in letters the program cannot keep.
+    QString m_refusedSinceChange;
 };
 
 } // namespace tarabus

@@ -3,8 +3,11 @@
 #include "accessible_role/accessible_role.h"
 #include "platform/shell.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace tarabus {
 
@@ -57,7 +60,7 @@ void TASLink::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        m_shell.openUrl(address());
+        open();
         event->accept();
         return;
     default:
@@ -69,8 +72,26 @@ void TASLink::keyPressEvent(QKeyEvent* event) {
 void TASLink::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        m_shell.openUrl(address());
+        open();
     }
+}
+
+// The desktop starts its mail program whether or not one is set up, so a
+// mail address is also put on the clipboard, and so is any address the
+// desktop could not open; a tip below the link says so.
+void TASLink::open() {
+    const bool opened = m_shell.openUrl(address());
+    const bool mail = m_scheme == QLatin1String("mailto:");
+    if (opened && !mail) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text());
+    const QString tip =
+        opened ? QStringLiteral("Adresa %1 je zkopírovaná do schránky: když se neotevře "
+                                "poštovní program, vložte ji do nového e-mailu.")
+               : QStringLiteral("Odkaz se nepodařilo otevřít. Adresa %1 je zkopírovaná do "
+                                "schránky.");
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), tip.arg(text()), this);
 }
 
 } // namespace tarabus

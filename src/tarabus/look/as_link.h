@@ -12,8 +12,10 @@ class Shell;
 // A link label: its text in bold black, a hand cursor, blue while the mouse is
 // over it or it has the focus. A click, or Enter or Space once Tab has brought
 // the focus to it, asks the desktop to open the scheme followed by the text
-// ("mailto:" + a mailbox, "http://" + a site); a link that cannot be opened
-// is not reported. A screen reader meets it as a link named by its text.
+// ("mailto:" + a mailbox, "http://" + a site). A mailbox, and an address the
+// desktop cannot open, also goes to the clipboard, with a tip that says so,
+// since a desktop without a mail program opens nothing. A screen reader meets
+// it as a link named by its text.
 class TASLink : public QLabel {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void open();
     void setTextColor(QColor color);
 
     QString m_scheme;

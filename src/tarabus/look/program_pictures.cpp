@@ -1,5 +1,6 @@
 #include "tarabus/look/program_pictures.h"
 
+#include "program_icon/program_icon.h"
 #include "tarabus/look/icon_made_when_shown.h"
 
 #include <QPainter>
@@ -49,24 +50,7 @@ void drawLetter(QPainter& painter, const QRectF& place, const QString& letter, Q
 } // namespace
 
 QPixmap programPicture() {
-    return draw(32, [](QPainter& painter) {
-        QPainterPath bubble;
-        bubble.addRoundedRect(QRectF(1.5, 2.5, 29, 21), 6, 6);
-        QPainterPath tail;
-        tail.moveTo(8, 22);
-        tail.lineTo(6, 30);
-        tail.lineTo(15, 22);
-        tail.closeSubpath();
-        painter.setPen(QPen(QColor(0, 80, 0), 1.5));
-        painter.setBrush(QColor(255, 240, 150));
-        painter.drawPath(bubble.united(tail));
-        // The T is drawn as two bars: a font would cost the start of the
-        // program a bold face that no text of its windows uses.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 128));
-        painter.drawRect(QRectF(9.5, 6.5, 13, 3));
-        painter.drawRect(QRectF(14.5, 6.5, 3, 13));
-    });
+    return program_icon::picture();
 }
 
 QIcon addressBook() {

@@ -35,6 +35,19 @@ TMPEGError noSoundOutput(std::int32_t device) {
                  "zkuste to znovu.");
 }
 
+// "Open" refuses a file that is not a readable file of MPEG audio; a start
+// that has just initialised the library has no stream open and is refused for
+// nothing else, so the user is told what to do about the file.
+TMPEGError refusedStream(const std::string& streamName) {
+    const auto slash = streamName.rfind('/');
+    const std::string fileName =
+        slash == std::string::npos ? streamName : streamName.substr(slash + 1);
+    return TMPEGError(kIncorrectMode,
+                      "Hudbu nelze přehrát, protože soubor „" + fileName +
+                          "“ není ve formátu MP3 nebo je poškozený. Vyberte jiný soubor MP3 "
+                          "(tlačítkem Otevřít nebo v nastavení) a zkuste to znovu.");
+}
+
 void requireFits(const std::string& text, std::size_t limit, const char* message) {
     if (text.size() > limit) {
         throw TMPEGError(message);
@@ -95,7 +108,7 @@ void TMPEGPlayer::OpenStream() {
         throw TMPEGError(kNotInitialized);
     }
     if (open(m_streamName.c_str()) == 0) {
-        throw TMPEGError(kIncorrectMode);
+        throw refusedStream(m_streamName);
     }
 }
 

@@ -12,8 +12,9 @@ namespace {
 
 void showSummary(const SessionEndParts& session) {
     const ConversationState& state = session.state;
-    QString summary = toQString(sessionSummary(state.DurationHours, state.DurationMinutes,
-                                               state.DurationSeconds, state.SentenceCount));
+    QString summary =
+        toQString(sessionSummary(state.DurationHours, state.DurationMinutes, state.DurationSeconds,
+                                 state.SentenceCount, session.settings.PohlaviUzivatele));
     summary.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     session.services.messageBoxes.showMessage(
         &session.mainWindow, summary, QStringLiteral("Tarabus"), platform::MessageIcon::None);

@@ -28,6 +28,8 @@ private slots:
     void refusedInputChangesNothing_data();
     void refusedInputChangesNothing();
     void searchShowsOnlyMatchingContacts();
+    void searchIgnoresDiacriticsAndCase_data();
+    void searchIgnoresDiacriticsAndCase();
     void damagedLinesAreReportedAndKept();
     void unreadableFileDisablesChanges();
     void aSecondWindowOnlyShowsTheBook();
@@ -199,6 +201,32 @@ void AdresarWindowTest::searchShowsOnlyMatchingContacts() {
     QVERIFY(!list()->topLevelItem(0)->isHidden());
     QVERIFY(!list()->topLevelItem(1)->isHidden()); // matched by the e-mail
     QVERIFY(list()->topLevelItem(2)->isHidden());
+}
+
+void AdresarWindowTest::searchIgnoresDiacriticsAndCase_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("plain finds Czech letters")
+        << QStringLiteral("sarka") << QList{true, true, false};
+    QTest::newRow("Czech letters find plain")
+        << QStringLiteral("ŠÁRKA") << QList{true, true, false};
+    QTest::newRow("Slovak letter") << QStringLiteral("lubos") << QList{false, false, true};
+    QTest::newRow("inside a word") << QStringLiteral("ruzick") << QList{true, false, false};
+    QTest::newRow("accent only in the filter")
+        << QStringLiteral("Novák") << QList{false, true, false};
+}
+
+// "Šárka Růžičková", "Sarka Novak" and "Ľuboš".
+void AdresarWindowTest::searchIgnoresDiacriticsAndCase() {
+    QFETCH(QString, filter);
+    QFETCH(QList<bool>, shown);
+    writeFile("\x8A\xE1rka R\xF9\x9Ei\xE8kov\xE1\t111\t\r\nSarka Novak\t222\t\r\n"
+              "\xBCubo\x9A\t333\t\r\n");
+    openWindow();
+    m_window->findChild<QLineEdit*>(QStringLiteral("editHledat"))->setText(filter);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(!list()->topLevelItem(row)->isHidden(), shown[row]);
+    }
 }
 
 void AdresarWindowTest::damagedLinesAreReportedAndKept() {

@@ -19,6 +19,7 @@ import traceback
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from desktop import Desktop, DesktopUnavailable, missing_tools  # noqa: E402
+from details import DETAILS  # noqa: E402
 from installation import Installation  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
 
@@ -74,7 +75,7 @@ def main():
         results.run("cmake --install into an empty folder", lambda _: installation.install(
             arguments.cmake, arguments.build_dir))
         if results.failed == 0:
-            for name, scenario in SCENARIOS:
+            for name, scenario in SCENARIOS + DETAILS:
                 results.run(name, scenario, installation)
     finally:
         desktop.stop()

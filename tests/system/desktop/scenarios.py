@@ -28,7 +28,7 @@ NEW_USER_SETTINGS = [
 
 # The wake-up lines for a man, the first user's sex.
 WAKE_UP_LINES = {
-    "Nespi !!!", "Jestli chceš spát, tak jsi jdi lehnout do postele.", "Zase spíš ?",
+    "Nespi !!!", "Jestli chceš spát, tak si jdi lehnout do postele.", "Zase spíš ?",
     "Neměl bys tak dlouho přemýšlet, protože se ti už kouří z hlavy.", "Budíček !!!"}
 FOOTER = re.compile(r"Doba rozhovoru: (\d{2,}):(\d\d):(\d\d)   Napsaných vět: (\d+)")
 

@@ -197,7 +197,7 @@ private slots:
                                      << "" << kRed << false << 8;
         QTest::newRow("author contact")
             << "lblDotaz"
-            << "Pokud máte nějaký dotaz nebo námět k zlepšení pište na e-mail:" << black << false
+            << "Pokud máte nějaký dotaz nebo námět ke zlepšení, pište na e-mail:" << black << false
             << 8;
         QTest::newRow("author's mailbox")
             << "aslAutor" << EXPECTED_AUTHOR_MAILBOX << black << true << 8;

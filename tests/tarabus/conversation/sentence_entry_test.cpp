@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 using tarabus::testing::MainWindowHarness;
 
@@ -68,6 +69,31 @@ private slots:
         QCOMPARE(h->window().state().SentenceLength, line.size());
         QCOMPARE(h->memoLines(), QStringList{line});
         QCOMPARE(h->soundsPlayed(QStringLiteral("klep.wav")), clicks);
+    }
+
+    // A letter the code page lacks is explained at once, at the caret, and
+    // typing goes on as if it had not been pressed.
+    void aRefusedCharacterIsExplainedWhereItIsTyped_data() {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("Cyrillic") << QStringLiteral("ж");
+        QTest::newRow("beyond the first plane") << QStringLiteral("😀");
+    }
+    void aRefusedCharacterIsExplainedWhereItIsTyped() {
+        QFETCH(QString, refused);
+        h->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h->window()));
+        h->type(QStringLiteral("a"));
+        QTest::sendKeyEvent(QTest::Press, &h->memo(), Qt::Key_unknown, refused, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, &h->memo(), Qt::Key_unknown, refused, Qt::NoModifier);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Znak „") + refused +
+                                             QStringLiteral("“ nejde napsat: Tarabus umí jen "
+                                                            "znaky kódování Windows-1250")),
+                 qPrintable(QToolTip::text()));
+        h->type(QStringLiteral("b"));
+        QCOMPARE(bytes(h->window().state().Sentence), cp("ab"));
+        QCOMPARE(h->memoLines(), QStringList{QStringLiteral("ab")});
+        QCOMPARE(h->soundsPlayed(QStringLiteral("klep.wav")), 2);
     }
 
     void enterHandsTheLoweredSentenceToTheEngine_data() {

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 using tarabus::TwndPrihlaseni;
 using tarabus::platform::MessageIcon;
@@ -277,6 +278,43 @@ private slots:
             QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, key, Qt::NoModifier);
         }
         QCOMPARE(edit->text(), QStringLiteral("ab"));
+    }
+
+    // A name typed in Cyrillic leaves the edit empty: each letter is
+    // explained as it is typed, and OK says what happened rather than that
+    // no name was typed. Once a letter is taken, an empty edit is empty again.
+    void aNameInLettersOutsideTheCodePageIsExplained() {
+        start();
+        click(dialog(), "btnNovy");
+        newUserDialog()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(newUserDialog()));
+        auto* edit = newUserDialog()->findChild<QLineEdit*>();
+        for (const QChar key : QStringLiteral("Иван")) {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(key),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), QString());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Znak „н“ nejde napsat")),
+                 qPrintable(QToolTip::text()));
+
+        click(newUserDialog(), "btnOK");
+        QCOMPARE(h->boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h->boxes.shown[0].text,
+                 QStringLiteral("Jméno je napsané znaky, které Tarabus neumí uložit (například "
+                                "„н“). Napište ho prosím latinkou; česká a slovenská písmena "
+                                "jdou."));
+        QCOMPARE(h->boxes.shown[0].caption, kNameError);
+        QCOMPARE(h->boxes.shown[0].icon, MessageIcon::Warning);
+
+        QTest::keyClicks(edit, QStringLiteral("a"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        click(newUserDialog(), "btnOK");
+        QCOMPARE(h->boxes.shown.size(), std::size_t{2});
+        QCOMPARE(h->boxes.shown[1].text, QStringLiteral("Nebylo zadáno jméno uživatele !!!"));
+        QVERIFY(!QFileInfo::exists(h->installation.path(QStringLiteral("profily/profily.txt"))) ||
+                profileFile(QStringLiteral("profily.txt")).isEmpty());
     }
 
     void closingTheNewUserDialogCreatesNobody() {

@@ -6,9 +6,12 @@
 #include "tests/tarabus/fakes/recording_shell.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
@@ -72,13 +75,41 @@ private slots:
         QVERIFY(shell.openedUrls.isEmpty());
     }
 
-    void aLinkThatCannotBeOpenedSaysNothing() {
+    // A desktop without a mail program opens nothing for a mailbox; the
+    // address goes to the clipboard with a tip, as does any link that could
+    // not be opened. A web link that opens says nothing.
+    void aMailboxOrALinkThatCannotBeOpenedGoesToTheClipboard_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("mailbox") << "mailto:" << true << "Adresa %1 je zkopírovaná do schránky";
+        QTest::newRow("mailbox not opened")
+            << "mailto:" << false << "Odkaz se nepodařilo otevřít. Adresa %1";
+        QTest::newRow("web site not opened")
+            << "http://" << false << "Odkaz se nepodařilo otevřít. Adresa %1";
+        QTest::newRow("web site") << "http://" << true << QString();
+    }
+    void aMailboxOrALinkThatCannotBeOpenedGoesToTheClipboard() {
+        QFETCH(QString, scheme);
+        QFETCH(bool, opens);
+        QFETCH(QString, tip);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QToolTip::hideText();
         RecordingShell shell;
-        shell.succeeds = false;
-        TASLink link(QStringLiteral("www.tarabus.example"), QStringLiteral("http://"), shell);
+        shell.succeeds = opens;
+        TASLink link(QStringLiteral("tym@tarabus.example"), scheme, shell);
         link.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&link));
         QTest::mouseClick(&link, Qt::LeftButton);
         QCOMPARE(shell.openedUrls.size(), 1);
+        if (tip.isEmpty()) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            QVERIFY(!QToolTip::isVisible());
+            return;
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), link.text());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(tip.arg(link.text())), qPrintable(QToolTip::text()));
     }
 
     void aLinkIsBoldBlackWithAHandAndBlueUnderTheMouse() {

@@ -294,6 +294,26 @@ const PlayRefusalCase kPlayRefusalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Results, PlayRefusals, ::testing::ValuesIn(kPlayRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file the library will not open: the log keeps the message, the user is
+// told in Czech which file it was and what to do.
+TEST(MpegPlayerTest, ARefusedFileIsNamedInCzech) {
+    const FakeDecoderRecord record(decoderFolder("recording") + "/mpegdll.dll");
+    record.setResult("Open", 0);
+    TMPEGPlayer player(decoderFolder("recording") + "/");
+    player.InitLibrary();
+    player.setStreamName(kStream);
+    try {
+        player.OpenStream();
+        FAIL() << "Open was refused, yet OpenStream completed";
+    } catch (const TMPEGError& error) {
+        EXPECT_STREQ(error.what(), "Incorrect mode");
+        EXPECT_NE(error.czechCause().find("soubor „píseň.mp3“ není ve formátu MP3 nebo je "
+                                          "poškozený"),
+                  std::string::npos)
+            << error.czechCause();
+    }
+}
+
 TEST(MpegPlayerTest, AFileThatIsNoLibraryCannotBeLoaded) {
     const TempFolder folder;
     folder.write("mpegdll.dll", "MZ this is no shared library");

@@ -3,7 +3,8 @@
 // player's error, which reaches the unhandled-error handler with its cause: in
 // the error log, and in Czech after the request to send the errors. Nothing
 // hangs, the music stays off, and pressing play again meets the library as
-// the first press did.
+// the first press did. A file that is no MP3 is refused when it is opened,
+// and the user is told so in Czech.
 #include "tarabus/player/player_controls.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
 
@@ -76,6 +77,49 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\n\nHudbu nelze přehrát, protože se nepodařilo "
                                               "otevřít zvukový výstup")),
+                 qPrintable(text));
+        QVERIFY(!h.window().state().MusicPlaying);
+    }
+
+    void aFileThatIsNoMp3IsExplainedInCzech_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text") << QByteArray("Tohle je dopis, ne hudba.\r\n").repeated(200);
+        QTest::newRow("zeros") << QByteArray(20000, '\0');
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    // The library refuses to open it: the log gets the player's message, the
+    // user the reason and what to do, after the request to send the errors.
+    void aFileThatIsNoMp3IsExplainedInCzech() {
+        QFETCH(QByteArray, content);
+        keepAlsaLoaded();
+        MainWindowHarness h;
+        h.create();
+        h.window().setEnabled(true);
+        const QString library = h.installation.path(QStringLiteral("mpegdll.dll"));
+        h.installation.remove(QStringLiteral("mpegdll.dll"));
+        QVERIFY(QFile::copy(QStringLiteral(REAL_DECODER), library));
+        const QString song = h.installation.path(QStringLiteral("píseň.mp3"));
+        QFile file(song);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        h.fileDialogs.answer = song;
+        QTest::mouseClick(h.window().findChild<QPushButton*>(QStringLiteral("btnOtevrit")),
+                          Qt::LeftButton);
+
+        QTest::mouseClick(h.window().findChild<QPushButton*>(QStringLiteral("btnPlay")),
+                          Qt::LeftButton);
+
+        const QByteArray log = h.installation.read(QStringLiteral("ErrorLog.txt"));
+        QVERIFY2(log.endsWith(" : TMPEGError - Incorrect mode\r\n"), log.constData());
+        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        const QString text = h.boxes.shown[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("V programu došlo k neočekávané chybě.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n\nHudbu nelze přehrát, protože soubor "
+                                              "„píseň.mp3“ není ve formátu MP3 nebo je "
+                                              "poškozený.")),
                  qPrintable(text));
         QVERIFY(!h.window().state().MusicPlaying);
     }

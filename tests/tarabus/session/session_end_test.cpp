@@ -50,7 +50,7 @@ private slots:
     void cleanup() { h.reset(); }
 
     void closingSavesSoundsSummarisesAndWritesTheClosingLine() {
-        h->addUser(QStringLiteral("Eva"), kQuiet + "DeaktivaceSetrice=1\n");
+        h->addUser(QStringLiteral("Eva"), kQuiet + "DeaktivaceSetrice=1\nPohlaviUzivatele=zena\n");
         h->start();
         h->logIn();
         h->type(QStringLiteral("ahoj"));
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(h->screenSaver.calls, (QStringList{QStringLiteral("off"), QStringLiteral("on")}));
         QCOMPARE(
             h->boxes.shown.back().text,
-            QStringLiteral("Rozhovor trval 1 hodinu, 5 minut a 9 sekund.\nNapsal jsi 1 větu."));
+            QStringLiteral("Rozhovor trval 1 hodinu, 5 minut a 9 sekund.\nNapsala jsi 1 větu."));
         QCOMPARE(h->boxes.shown.back().caption, QStringLiteral("Tarabus"));
         QCOMPARE(h->userLog(QStringLiteral("Eva")).last(),
                  QStringLiteral("Doba rozhovoru: 01:05:09   Napsaných vět: 1"));
