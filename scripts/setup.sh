@@ -39,7 +39,7 @@ test_packages=(
   dpkg-dev file desktop-file-utils appstream librsvg2-bin acl adduser lintian
   # the Debian 13 stage of scripts/test.sh: a root of that release, its cache,
   # and the loopback of its private network
-  mmdebstrap zstd iproute2
+  mmdebstrap zstd iproute2 git
 )
 
 if [ "${1:-}" != "--run" ]; then
