@@ -46,7 +46,9 @@ if ! $quick; then
   ctest --test-dir build-clang-release --output-on-failure -j "$jobs" "${not_the_package[@]}"
 
   echo "== the suite as it ships, on Debian 13"
-  if [ "$(id -u)" -eq 0 ]; then
+  if [ "$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")" = debian:13 ]; then
+    echo "this machine is Debian 13: the shipping suite below is that stage"
+  elif [ "$(id -u)" -eq 0 ]; then
     scripts/debian13.sh
   else
     sudo TARABUS_JOBS="$jobs" TARABUS_CI_CACHE="${TARABUS_CI_CACHE:-}" scripts/debian13.sh
