@@ -241,8 +241,11 @@ step "scripts/setup.sh inside the Debian 13 root" "$setup_seconds" \
 say "$(chroot "$root" sh -c '. /etc/os-release; echo "$PRETTY_NAME"'), $(chroot "$root" g++ --version | sed -n 1p)"
 enter_root
 if [ $# -gt 0 ]; then
-  say "running $* inside the root"
-  step "$* on Debian 13" "$suite_seconds" "${entering[@]}" bash -c 'cd /src && exec "$@"' - "$@"
+  command_line="$*"
+  command_line=${command_line%%$'\n'*}
+  say "running $command_line inside the root"
+  step "$command_line on Debian 13" "$suite_seconds" "${entering[@]}" \
+    bash -c 'cd /src && exec "$@"' - "$@"
   say "passed in $((SECONDS - started)) s"
   exit 0
 fi
