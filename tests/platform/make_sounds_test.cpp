@@ -1,5 +1,7 @@
 // The sound generator: six PCM wave files that the program's player accepts,
 // each of its own length and content, the same bytes at every run.
+#include "tests/platform/private_sound_server.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
@@ -81,9 +83,12 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_sounds;
+    // The player's decoder plays into it, on machines without sound hardware too.
+    tarabus::tests::PrivateSoundServer m_soundServer;
 
 private slots:
     void initTestCase() {
+        QVERIFY2(m_soundServer.start(), qPrintable(m_soundServer.error()));
         m_sounds = generate();
         QVERIFY(m_sounds != nullptr);
     }

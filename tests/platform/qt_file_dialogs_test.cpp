@@ -44,7 +44,11 @@ void answerOpenDialog(SeenDialog& seen, const QString& typed,
         seen = {dialog->directory().absolutePath(), nameEdit->text(), dialog->nameFilters()};
         if (!typed.isNull()) {
             // Typed as a user does, into the focused edit: the selected file gives way.
-            QApplication::setActiveWindow(dialog);
+            dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(dialog)) {
+                dialog->reject();
+                return;
+            }
             nameEdit->setFocus();
             nameEdit->setText(typed);
         }

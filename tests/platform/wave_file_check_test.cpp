@@ -1,7 +1,10 @@
 // Which wave files may reach Qt's sound loader: complete ones only. Every file
 // the check lets through is also handed to the loader itself, which must come
-// to a verdict instead of waiting for bytes that never come.
+// to a verdict instead of waiting for bytes that never come; it plays into a
+// private sound server, so that the verdict is the decoder's, not the lack of
+// a sound device.
 #include "platform/wave_file_check.h"
+#include "tests/platform/private_sound_server.h"
 
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -59,7 +62,11 @@ const QByteArray canonical = riff(chunk("fmt ", format()) + chunk("data", sample
 class WaveFileCheckTest : public QObject {
     Q_OBJECT
 
+    tarabus::tests::PrivateSoundServer m_soundServer;
+
 private slots:
+    void initTestCase() { QVERIFY2(m_soundServer.start(), qPrintable(m_soundServer.error())); }
+
     void onlyCompleteFilesPass_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("complete");

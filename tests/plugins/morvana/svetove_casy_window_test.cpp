@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace morvana {
@@ -17,7 +18,8 @@ private slots:
 
 void SvetoveCasyWindowTest::showsEveryCityAtTheGivenInstant() {
     TwndSvetoveCasy window;
-    window.showTimes(QDateTime(QDate(2026, 7, 1), QTime(12, 0, 0), Qt::UTC));
+    window.showTimes(
+        QDateTime(QDate(2026, 7, 1), QTime(12, 0, 0), QTimeZone(QByteArrayLiteral("UTC"))));
 
     const auto label = [&window](const char* prefix, const char* zone) {
         return window.findChild<QLabel*>(QString::fromLatin1(prefix) + QString::fromLatin1(zone))

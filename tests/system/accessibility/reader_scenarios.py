@@ -1,6 +1,8 @@
 """What a screen reader finds in each window of the installed programs and
 what it is told while the user converses."""
 
+import contextlib
+import re
 import subprocess
 
 import accessible_tree
@@ -197,24 +199,42 @@ def companion_window(desktop, installation, reader, file_name, title, arguments)
         process.wait()
 
 
+@contextlib.contextmanager
+def display_without_bus_address(desktop):
+    """The X display without the AT_SPI_BUS property that the bus launcher
+    puts on its root window, put back afterwards. Qt 6.5 and later join the
+    bus named there whatever the screen-reader flags say (so that programs run
+    as root are reached); without it a program has only the flags to go by."""
+    marked = re.search(r'= "(.*)"$', desktop.run("xprop", "-root", "AT_SPI_BUS").strip())
+    desktop.run("xprop", "-root", "-remove", "AT_SPI_BUS")
+    try:
+        yield
+    finally:
+        if marked:
+            desktop.run("xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS",
+                        marked.group(1))
+
+
 def without_screen_reader(desktop, installation, reader, bus):
     """With the accessibility bus but no screen reader, and with no session
     bus at all, Tarabus starts as usual, prints nothing about accessibility
-    and offers nothing on the bus."""
+    and offers nothing on the bus: it never turns accessibility on itself."""
     for case, address in (("no screen reader", bus.address), ("no session bus", None)):
         installation.bus_address = address
         bus.set_screen_reader(False)
-        process = subprocess.Popen([installation.path("tarabus")], env=installation.environment(),
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        try:
-            desktop.wait_for_window(process.pid, LOGIN_TITLE)
-            reader.settle(1)
-            assert reader.application(process.pid) is None, f"{case}: Tarabus is on the bus"
-        finally:
-            process.kill()
-            output, errors = process.communicate()
-            installation.bus_address = bus.address
-            bus.set_screen_reader(True)
+        with display_without_bus_address(desktop):
+            process = subprocess.Popen([installation.path("tarabus")],
+                                       env=installation.environment(), stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True)
+            try:
+                desktop.wait_for_window(process.pid, LOGIN_TITLE)
+                reader.settle(1)
+                assert reader.application(process.pid) is None, f"{case}: Tarabus is on the bus"
+            finally:
+                process.kill()
+                output, errors = process.communicate()
+                installation.bus_address = bus.address
+                bus.set_screen_reader(True)
         printed = [line for line in (output + errors).splitlines()
                    if any(word in line.lower() for word in ("access", "atspi", "a11y", "dbus"))]
         assert not printed, f"{case}: the program printed {printed}"

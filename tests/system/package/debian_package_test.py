@@ -30,10 +30,13 @@ SOUNDS = [f"zvuky/{name}.wav" for name in ("klep", "skrt", "start", "konec", "go
 # What the program reads from its folder and is the same on every architecture.
 DATA_FILES = SOUNDS + ["slovnik.txt", "vtipy.txt", "manual/index.htm"]
 PROGRAM_FILES = EXECUTABLES + DATA_FILES + ["mpegdll.dll", "libtarabus_sounds.so"]
-# Found by dpkg-shlibdeps, plus what the libraries and scripts need at run time.
-DEPENDS = ["libc6", "libqt6widgets6", "libqt6multimedia6", "libqt6dbus6",
-           "libmpg123-0", "libout123-0", "libcurl4", "mpg123", "qt6-translations-l10n", "adduser",
-           "acl"]
+# The libraries whose packages dpkg-shlibdeps must name. Their names differ by
+# release (libcurl4 on Debian 12, libcurl4t64 on Debian 13), so each is looked
+# up as the package that holds the library on the machine that built it.
+LIBRARIES = ["libc.so.6", "libQt6Widgets.so.6", "libQt6Multimedia.so.6", "libQt6DBus.so.6",
+             "libmpg123.so.0", "libout123.so.0", "libcurl.so.4"]
+# What the libraries and the scripts need at run time besides.
+RUN_TIME_DEPENDS = ["mpg123", "qt6-translations-l10n", "adduser", "acl"]
 NO_ENTRY = Entry("", "", "")
 
 
@@ -112,10 +115,27 @@ def check_fields(results, package, version):
     results.expect(field("Section") == "misc", "the section misc", field("Section"))
     depends = {alternative.split()[0] for item in field("Depends").split(",")
                for alternative in item.split("|")}
-    missing = [name for name in DEPENDS if name not in depends]
+    libraries = {library: library_package(library) for library in LIBRARIES}
+    unowned = [library for library, package in libraries.items() if package is None]
+    results.expect(not unowned, "every library the programs link belongs to an installed package",
+                   unowned)
+    missing = [name for name in list(libraries.values()) + RUN_TIME_DEPENDS
+               if name is not None and name not in depends]
     results.expect(not missing,
-                   "Depends names the libraries, mpg123, Qt's translations, adduser and acl",
-                   missing)
+                   "Depends names the libraries' packages of this release, mpg123, Qt's "
+                   "translations, adduser and acl", missing)
+
+
+def library_package(library):
+    """The installed package that holds the shared library LIBRARY (by its
+    file name) in a library folder, or None."""
+    found = run(["dpkg-query", "--search", f"*/{library}"])
+    for line in found.stdout.splitlines():
+        package, _, path = line.partition(": ")
+        if path.startswith(("/lib/", "/usr/lib/")) and os.path.basename(path) == library \
+                and "," not in package and " " not in package:
+            return package.split(":")[0]
+    return None
 
 
 def check_maintainer_scripts(results, package, work):
