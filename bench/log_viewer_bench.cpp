@@ -2,15 +2,21 @@
 // menu item to the first painted window, the longest the window then waits
 // for its event loop while the rest of the log is indexed, and the memory the
 // open viewer adds to the program's. The baseline, in the same run, is the
-// viewer of an empty log.
+// viewer of an empty log. Then select-all and copy: the time to the
+// clipboard and the window's longest wait for its event loop meanwhile,
+// against the copy of an empty log and the copy line by line, at once, that
+// the viewer made before, in the same run.
 #include "tarabus/log_viewer/log_view.h"
 #include "tarabus/log_viewer/twnd_zaznam.h"
 #include "tests/tarabus/main_window/session_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -42,7 +48,7 @@ double residentMiB() {
     return 0;
 }
 
-const tarabus::LogView& openView(tarabus::TwndHlavni& window) {
+tarabus::LogView& openView(tarabus::TwndHlavni& window) {
     return *window.findChild<tarabus::TwndZaznam*>()->findChild<tarabus::LogView*>();
 }
 
@@ -109,8 +115,80 @@ void BM_OpenLogOfOneLongLine(benchmark::State& state) {
     measureOpening(state, session);
 }
 
+tarabus::LogView& openedViewOf(tarabus::testing::SessionFixture& session, qint64 megabytes) {
+    startSession(session);
+    writeLog(session.window().conversationLogPath(), megabytes << 20);
+    session.window().menus().Zaznam->trigger();
+    tarabus::LogView& view = openView(session.window());
+    while (!view.lines().isComplete()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return view;
+}
+
+void pressKeys(tarabus::LogView& view, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &press);
+}
+
+void BM_CopyWholeLog(benchmark::State& state) {
+    tarabus::testing::SessionFixture session;
+    tarabus::LogView& view = openedViewOf(session, state.range(0));
+    double stall = 0;
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        QApplication::clipboard()->clear();
+        bool finished = false;
+        const auto connection = QObject::connect(&view, &tarabus::LogView::copyFinished,
+                                                 [&finished] { finished = true; });
+        QElapsedTimer turn;
+        turn.start();
+        pressKeys(view, Qt::Key_A);
+        pressKeys(view, Qt::Key_C);
+        stall = std::max(stall, turn.nsecsElapsed() / 1e6);
+        while (!finished) {
+            turn.start();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            stall = std::max(stall, turn.nsecsElapsed() / 1e6);
+        }
+        QObject::disconnect(connection);
+        characters = static_cast<std::size_t>(QApplication::clipboard()->text().size());
+    }
+    state.counters["MB"] = static_cast<double>(state.range(0));
+    state.counters["stall_ms"] = stall;
+    state.counters["characters"] = static_cast<double>(characters);
+}
+
+// The copy as the viewer made it before: every line read through the index
+// and joined, at once on the window's thread; the whole time is one stall.
+void BM_CopyWholeLogLineByLine(benchmark::State& state) {
+    tarabus::testing::SessionFixture session;
+    const tarabus::LogView& view = openedViewOf(session, state.range(0));
+    double stall = 0;
+    for (auto _ : state) {
+        QElapsedTimer turn;
+        turn.start();
+        QStringList text;
+        for (int row = 0; row < view.lines().rowCount(); ++row) {
+            text << view.lines().line(row);
+        }
+        QApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
+        stall = std::max(stall, turn.nsecsElapsed() / 1e6);
+    }
+    state.counters["MB"] = static_cast<double>(state.range(0));
+    state.counters["stall_ms"] = stall;
+}
+
 } // namespace
 
+BENCHMARK(BM_CopyWholeLog)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_CopyWholeLogLineByLine)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenLogViewer)
     ->Arg(0)
     ->Arg(1)

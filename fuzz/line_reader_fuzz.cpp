@@ -1,6 +1,7 @@
 // Arbitrary log bytes, fed to the log viewer's line index in pieces whose size
 // comes from the input. Every line read back through the sparse index is the
-// line a plain split finds, and a bounded read never returns more than asked.
+// line a plain split finds, and a bounded read of one line, with the row and
+// the bound taken from the input, is that line's beginning.
 #include "core/line_index.h"
 #include "core/line_reader.h"
 
@@ -46,12 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     InputSource source(text);
     tarabus::LineReader reader(index, source);
+    const std::uint64_t boundedRow = data[0] % index.lineCount();
+    const std::size_t bound = data[0] % 8;
     std::size_t start = 0;
     for (std::uint64_t row = 0; row < index.lineCount(); ++row) {
         const std::size_t lineFeed = text.find('\n', start);
         const std::string_view line = withoutCarriageReturn(text.substr(
             start, lineFeed == std::string_view::npos ? std::string_view::npos : lineFeed - start));
-        if (reader.text(row, std::string_view::npos) != line || reader.text(row, 3).size() > 3) {
+        if (reader.text(row, std::string_view::npos) != line ||
+            (row == boundedRow && reader.text(row, bound) != line.substr(0, bound))) {
             std::abort();
         }
         start = lineFeed == std::string_view::npos ? text.size() : lineFeed + 1;

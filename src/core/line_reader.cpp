@@ -7,7 +7,9 @@
 namespace tarabus {
 namespace {
 
-constexpr std::size_t kReadSize = 16 * 1024;
+// Line feeds are looked for in a short read first, since most lines are
+// short; each further read doubles, up to kReadSize.
+constexpr std::size_t kFirstReadSize = 256;
 
 } // namespace
 
@@ -15,7 +17,11 @@ LineReader::Span LineReader::span(std::uint64_t row) {
     Span line;
     line.start = lineStart(row);
     if (row < m_index.completeLines()) {
-        line.end = std::max(line.start, lineStart(row + 1) - 1);
+        // A line without a checkpoint after it is shorter than bytesPerCheckpoint.
+        const LineIndex::Checkpoint next = m_index.checkpointFor(row + 1);
+        const std::uint64_t nextStart =
+            next.row == row + 1 ? next.offset : afterLineFeeds(line.start, 1);
+        line.end = std::max(line.start, nextStart - 1);
     } else {
         line.end = m_index.scannedBytes();
     }
@@ -35,30 +41,33 @@ std::string LineReader::text(std::uint64_t row, std::size_t maxBytes) {
 
 std::uint64_t LineReader::lineStart(std::uint64_t row) {
     const LineIndex::Checkpoint checkpoint = m_index.checkpointFor(row);
-    std::uint64_t start = checkpoint.offset;
-    for (std::uint64_t current = checkpoint.row; current < row; ++current) {
-        start = afterNextLineFeed(start);
-    }
-    return std::min(start, m_index.scannedBytes());
+    return afterLineFeeds(checkpoint.offset, row - checkpoint.row);
 }
 
-std::uint64_t LineReader::afterNextLineFeed(std::uint64_t offset) {
-    std::array<char, kReadSize> buffer{};
-    while (offset < m_index.scannedBytes()) {
-        const auto wanted = static_cast<std::size_t>(
-            std::min<std::uint64_t>(buffer.size(), m_index.scannedBytes() - offset));
-        const std::size_t got = m_source.readAt(offset, buffer.data(), wanted);
+std::uint64_t LineReader::afterLineFeeds(std::uint64_t offset, std::uint64_t count) {
+    const std::uint64_t end = m_index.scannedBytes();
+    for (std::size_t readSize = kFirstReadSize; count > 0 && offset < end;
+         readSize = std::min(2 * readSize, kReadSize)) {
+        const std::size_t got = m_source.readAt(
+            offset, m_buffer.data(),
+            static_cast<std::size_t>(std::min<std::uint64_t>(readSize, end - offset)));
         if (got == 0) {
-            return offset;
+            break;
         }
-        if (const void* lineFeed = std::memchr(buffer.data(), '\n', got)) {
-            return offset +
-                   static_cast<std::uint64_t>(static_cast<const char*>(lineFeed) - buffer.data()) +
-                   1;
+        const char* position = m_buffer.data();
+        const char* const filled = position + got;
+        while (count > 0) {
+            const auto* lineFeed = static_cast<const char*>(
+                std::memchr(position, '\n', static_cast<std::size_t>(filled - position)));
+            if (lineFeed == nullptr) {
+                break;
+            }
+            position = lineFeed + 1;
+            --count;
         }
-        offset += got;
+        offset += count == 0 ? static_cast<std::uint64_t>(position - m_buffer.data()) : got;
     }
-    return offset;
+    return std::min(offset, end);
 }
 
 bool LineReader::endsWithCarriageReturn(const Span& line) {

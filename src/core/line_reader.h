@@ -2,6 +2,7 @@
 
 #include "core/line_index.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,8 +21,9 @@ public:
 
 // Cuts single lines out of a text through its LineIndex. Finding a line
 // reads less than LineIndex::bytesPerCheckpoint before it, whatever the
-// text's size; a line's end is found through the next line's start, so a
-// line of any length costs no more to find than a short one.
+// text's size, in a few reads that grow from a short one; a line's end is
+// the next checkpoint when the next line has one, so a line of any length
+// costs no more to find than a short one.
 class LineReader {
 public:
     struct Span {
@@ -37,14 +39,17 @@ public:
     std::string text(std::uint64_t row, std::size_t maxBytes);
 
 private:
+    static constexpr std::size_t kReadSize = 16 * 1024;
+
     std::uint64_t lineStart(std::uint64_t row);
-    // The position after the next LF at or after `offset`; the end of the
-    // scanned text (or of what the source still holds) when there is none.
-    std::uint64_t afterNextLineFeed(std::uint64_t offset);
+    // The position after the `count`-th LF from `offset`; the end of the
+    // scanned text (or of what the source still holds) when there are fewer.
+    std::uint64_t afterLineFeeds(std::uint64_t offset, std::uint64_t count);
     bool endsWithCarriageReturn(const Span& span);
 
     const LineIndex& m_index;
     ByteSource& m_source;
+    std::array<char, kReadSize> m_buffer; // only the bytes the source gives are looked at
 };
 
 } // namespace tarabus

@@ -98,6 +98,24 @@ int LogFileLines::longestLineRow() const {
     return asRows(m_index.longestLineRow());
 }
 
+std::vector<LineReader::Span> LogFileLines::spansOf(const std::map<int, int>& runs) const {
+    std::vector<LineReader::Span> spans;
+    if (!m_file) {
+        return spans;
+    }
+    const std::scoped_lock lock(m_indexLock);
+    LineReader reader(m_index, *m_file);
+    for (const auto& [first, last] : runs) {
+        spans.push_back({reader.span(static_cast<std::uint64_t>(first)).start,
+                         reader.span(static_cast<std::uint64_t>(last)).end});
+    }
+    return spans;
+}
+
+std::unique_ptr<FileBytes> LogFileLines::duplicateFile() const {
+    return m_file ? m_file->duplicate() : std::make_unique<FileBytes>(QString());
+}
+
 QString LogFileLines::text(int row, std::size_t maxBytes) const {
     if (row < 0 || row >= m_rows) {
         return QString();

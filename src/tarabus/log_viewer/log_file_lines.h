@@ -7,9 +7,11 @@
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tarabus {
 
@@ -39,6 +41,11 @@ public:
     QString shownLine(int row) const;
     // The row of the longest line found so far.
     int longestLineRow() const;
+    // Where each run of rows (first row -> last row, all below rowCount())
+    // starts and ends in the file, for copying them.
+    std::vector<LineReader::Span> spansOf(const std::map<int, int>& runs) const;
+    // The open file for a reader in another thread.
+    std::unique_ptr<FileBytes> duplicateFile() const;
 
 signals:
     void linesAdded();

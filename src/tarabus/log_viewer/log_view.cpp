@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -13,6 +14,7 @@ namespace tarabus {
 namespace {
 
 constexpr int kTextMargin = 3;
+constexpr int kProgressWidth = 120;
 
 } // namespace
 
@@ -27,6 +29,16 @@ LogView::LogView(QWidget* parent) : QAbstractScrollArea(parent) {
             qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(),
             qOverload<>(&QWidget::update));
+    m_copyProgress = new QProgressBar(this);
+    m_copyProgress->setObjectName(QStringLiteral("prgKopirovani"));
+    m_copyProgress->setAccessibleName(QStringLiteral("Kopírování záznamu"));
+    m_copyProgress->setFixedWidth(kProgressWidth);
+    m_copyProgress->setFormat(QStringLiteral("Kopíruji %p %"));
+    m_copyProgress->hide();
+    addScrollBarWidget(m_copyProgress, Qt::AlignLeft);
+    connect(&m_copy, &LogCopy::progress, this, &LogView::showCopyProgress);
+    connect(&m_copy, &LogCopy::finished, this, &LogView::endCopyProgress);
+    connect(&m_copy, &LogCopy::finished, this, &LogView::copyFinished);
 }
 
 void LogView::showFile(const QString& path) {
@@ -190,14 +202,25 @@ void LogView::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void LogView::copySelectedLines() const {
-    QStringList text;
-    for (const auto& [first, last] : m_selection.ranges()) {
-        for (int row = first; row <= last; ++row) {
-            text << m_lines.line(row);
-        }
+void LogView::copySelectedLines() {
+    if (!m_copy.start(m_lines.duplicateFile(), m_lines.spansOf(m_selection.ranges()))) {
+        emit copyRefused();
+        return;
     }
-    QApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
+    m_copyProgress->setValue(0);
+    m_copyProgress->show();
+    viewport()->setCursor(Qt::BusyCursor);
+}
+
+// The bar counts in thousandths, since a log's size does not fit its int range.
+void LogView::showCopyProgress(qint64 copied, qint64 total) {
+    m_copyProgress->setRange(0, 1000);
+    m_copyProgress->setValue(total == 0 ? 1000 : static_cast<int>(copied * 1000 / total));
+}
+
+void LogView::endCopyProgress() {
+    m_copyProgress->hide();
+    viewport()->unsetCursor();
 }
 
 } // namespace tarabus

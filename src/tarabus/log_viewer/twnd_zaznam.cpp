@@ -68,10 +68,22 @@ TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& targ
     m_richEdit1->setAccessibleDescription(
         QStringLiteral("Všechny Vaše rozhovory řádek po řádku, jen ke čtení."));
     m_richEdit1->showFile(target.logPath);
+    connect(m_richEdit1, &LogView::copyRefused, this, &TwndZaznam::copyRefused);
     auto* button1 =
         dialog_layout::addButton(*this, "Button1", QStringLiteral("OK"), 232, 304, 75, 25);
     button1->setDefault(true);
     connect(button1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TwndZaznam::copyRefused() {
+    m_context.guard.run([this] {
+        m_context.services.messageBoxes.showMessage(
+            this,
+            QStringLiteral("Tolik textu najednou zkopírovat nejde: vyberte prosím nejvýš %1 MB "
+                           "záznamu a zkopírujte ho po částech.")
+                .arg(LogCopy::maxBytes >> 20),
+            QStringLiteral("Zpráva"), platform::MessageIcon::Warning);
+    });
 }
 
 void TwndZaznam::closeEvent(QCloseEvent* event) {

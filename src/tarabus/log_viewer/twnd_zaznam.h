@@ -36,6 +36,8 @@ protected:
 
 private:
     void FormClose();
+    // A selection too long for the clipboard.
+    void copyRefused();
 
     SecondaryWindowContext m_context;
     Target m_target;

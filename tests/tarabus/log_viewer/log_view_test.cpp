@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,8 +40,26 @@ class LogViewTest : public QObject {
     }
 
     static QString copied(LogView& view) {
+        QSignalSpy finished(&view, &LogView::copyFinished);
         QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-        return QApplication::clipboard()->text();
+        return finished.wait(20000) ? QApplication::clipboard()->text() : QStringLiteral("(none)");
+    }
+
+    static QString joined(const QByteArray& cp1250Lines) {
+        QString text = QString::fromLatin1(cp1250Lines); // the test's lines are ASCII
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.chop(1);
+        return text;
+    }
+
+    // Lines of the log's kind, about `bytes` in all.
+    static QByteArray shortLines(qsizetype bytes) {
+        QByteArray text;
+        text.reserve(bytes + 64);
+        for (int i = 0; text.size() < bytes; ++i) {
+            text += "P: Tak to jsem nevedel, " + QByteArray::number(i) + ".\r\n";
+        }
+        return text;
     }
 
     static QByteArray manyLines(int count) {
@@ -96,6 +116,78 @@ private slots:
         QCOMPARE(copied(view), QStringLiteral("třetí"));
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(copied(view), QStringLiteral("první\ndruhý\ntřetí\nčtvrtý"));
+    }
+
+    // A select-all and copy of 20 MB goes on while the window answers, with its
+    // progress beside the scroll bar; the clipboard gets the lines at the end.
+    void aLongCopyRunsInTheBackgroundWithItsProgressShown() {
+        const QByteArray bytes = shortLines(20 << 20);
+        writeLog(bytes);
+        LogView view;
+        view.resize(400, 300);
+        view.show();
+        view.showFile(logPath());
+        QTRY_VERIFY_WITH_TIMEOUT(view.lines().isComplete(), 20000);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QSignalSpy progress(&view.copyProgress(), &QProgressBar::valueChanged);
+        QSignalSpy finished(&view, &LogView::copyFinished);
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(view.isCopying());
+        QVERIFY(view.copyProgress().isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(&view, Qt::Key_Home); // the view answers meanwhile
+        QCOMPARE(view.currentRow(), 0);
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!view.isCopying());
+        QVERIFY(!view.copyProgress().isVisible());
+        QVERIFY(progress.count() >= 2); // a report for every megabyte
+        QCOMPARE(QApplication::clipboard()->text(), joined(bytes));
+    }
+
+    void aNewCopyReplacesOneThatRuns() {
+        writeLog(shortLines(20 << 20));
+        LogView view;
+        view.show();
+        view.showFile(logPath());
+        QTRY_VERIFY_WITH_TIMEOUT(view.lines().isComplete(), 20000);
+        QSignalSpy finished(&view, &LogView::copyFinished);
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(copied(view), view.lines().line(0));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(QApplication::clipboard()->text(), view.lines().line(0));
+    }
+
+    void aViewClosedWhileCopyingLeavesTheClipboard() {
+        writeLog(shortLines(20 << 20));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        {
+            LogView view;
+            view.showFile(logPath());
+            QTRY_VERIFY_WITH_TIMEOUT(view.lines().isComplete(), 20000);
+            QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+            QVERIFY(view.isCopying());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void aCopyAboveTheLimitIsRefused() {
+        writeLog(QByteArray(static_cast<qsizetype>(tarabus::LogCopy::maxBytes), 'a') + "\r\nb");
+        LogView view;
+        view.showFile(logPath());
+        QTRY_VERIFY_WITH_TIMEOUT(view.lines().isComplete(), 20000);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QSignalSpy refused(&view, &LogView::copyRefused);
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(!view.isCopying());
+        QTest::keyClick(&view, Qt::Key_End); // the last line alone fits
+        QCOMPARE(copied(view), QStringLiteral("b"));
     }
 
     void theTextCannotBeChanged() {
