@@ -5,6 +5,7 @@
 // session ends and saves).
 #include "tarabus/conversation/memo_box.h"
 #include "tarabus/login/twnd_prihlaseni.h"
+#include "tests/core/bad_file_states.h"
 #include "tests/core/permissions_enforced.h"
 #include "tests/tarabus/main_window/session_fixture.h"
 
@@ -13,11 +14,9 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 using tarabus::TwndPrihlaseni;
 using tarabus::testing::PermissionsEnforced;
@@ -25,33 +24,8 @@ using tarabus::testing::SessionFixture;
 
 namespace {
 
-enum class State { Missing, Unreadable, Link, Folder, Fifo, Empty, Binary10MB, CutInTheMiddle };
-
-const char* stateName(State state) {
-    switch (state) {
-    case State::Missing:
-        return "missing";
-    case State::Unreadable:
-        return "unreadable";
-    case State::Link:
-        return "link";
-    case State::Folder:
-        return "folder";
-    case State::Fifo:
-        return "FIFO";
-    case State::Empty:
-        return "empty";
-    case State::Binary10MB:
-        return "10 MB binary";
-    case State::CutInTheMiddle:
-        return "cut";
-    }
-    return "";
-}
-
-constexpr State kStates[] = {State::Missing,    State::Unreadable,    State::Link,
-                             State::Folder,     State::Fifo,          State::Empty,
-                             State::Binary10MB, State::CutInTheMiddle};
+using State = tarabus::testing::BadFileState;
+using tarabus::testing::kBadFileStates;
 
 // What the user sees: nothing, the file error message of that code, the
 // unhandled-error message, the player's message of a music file that is not
@@ -61,13 +35,13 @@ enum Seen { None, Chyba2, Chyba5, Unexpected, NoMusic, NoLibrary };
 
 // A file of the installation, where it lies, what the session needs so that
 // the program reaches it, and what the user sees in each state, in the
-// order of kStates.
+// order of kBadFileStates.
 struct FileCase {
     const char* name;
     const char* relativePath;
     const char* settingsLines; // of the user Eva; "@" stands for the program folder
     bool realDecoder;          // the built decoder library as mpegdll.dll
-    Seen seen[std::size(kStates)];
+    Seen seen[kBadFileStates.size()];
 };
 
 constexpr const char* kMusic = "PrehratPoSpusteni=1\nPrehratSoubor=@hudba.mp3\n";
@@ -156,54 +130,6 @@ class FileStatesTest : public QObject {
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray binary10MB() {
-        QByteArray bytes(10 * 1024 * 1024, Qt::Uninitialized);
-        QRandomGenerator random(26);
-        random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-        return bytes;
-    }
-
-    void putInState(const QString& path, State state) {
-        const QByteArray good = [&] {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
-        if (state != State::Empty && state != State::Binary10MB && state != State::CutInTheMiddle &&
-            state != State::Unreadable) {
-            QFile::remove(path);
-        }
-        switch (state) {
-        case State::Missing:
-            break;
-        case State::Unreadable:
-            writeBytes(path, good);
-            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
-            enforced.emplace();
-            break;
-        case State::Link: {
-            const QString target = path + QStringLiteral(".target");
-            writeBytes(target, good);
-            QVERIFY(QFile::link(target, path));
-            break;
-        }
-        case State::Folder:
-            QVERIFY(QDir().mkdir(path));
-            break;
-        case State::Fifo:
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
-            break;
-        case State::Empty:
-            writeBytes(path, {});
-            break;
-        case State::Binary10MB:
-            writeBytes(path, binary10MB());
-            break;
-        case State::CutInTheMiddle:
-            writeBytes(path, good.left(good.size() / 2 + 1));
-            break;
-        }
-    }
-
     // The boxes of errors; the summary of the session's end is its own.
     QStringList errorBoxes() const {
         QStringList texts;
@@ -225,8 +151,8 @@ private slots:
         QTest::addColumn<int>("file");
         QTest::addColumn<int>("state");
         for (int file = 0; file < static_cast<int>(std::size(kFiles)); ++file) {
-            for (State state : kStates) {
-                QTest::addRow("%s %s", kFiles[file].name, stateName(state))
+            for (State state : kBadFileStates) {
+                QTest::addRow("%s %s", kFiles[file].name, badFileStateName(state))
                     << file << static_cast<int>(state);
             }
         }
@@ -252,7 +178,12 @@ private slots:
             QString::fromLatin1(c.settingsLines).replace(QLatin1Char('@'), folder).toStdString() +
                 "PsaniVtipuPriStartu=0\nInfoODelceRozhovoru=0\n");
         h->installation.writeCp1250(QStringLiteral("profily/Eva/zapisy.txt"), " \nC: ahoj\n");
-        putInState(folder + QString::fromLatin1(c.relativePath), static_cast<State>(state));
+        QVERIFY(tarabus::testing::putInBadState(
+            QFile::encodeName(folder + QString::fromLatin1(c.relativePath)).toStdString(),
+            static_cast<State>(state)));
+        if (static_cast<State>(state) == State::Unreadable) {
+            enforced.emplace();
+        }
 
         const Seen seen = c.seen[state];
         const QString fileName = QFileInfo(QString::fromLatin1(c.relativePath)).fileName();
