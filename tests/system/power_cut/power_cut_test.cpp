@@ -245,7 +245,7 @@ void checkSettings(const std::string& root, const Acknowledged& told, Figures& f
     figures.versionsBehind += static_cast<std::size_t>(std::max(0L, version - told.lastVersion));
 }
 
-TEST(PowerCut, LeavesWholeFilesAndLosesAtMostTheLastFlushPeriods) {
+TEST(PowerCut, LeavesWholeFilesAndLosesNoAcknowledgedLine) {
     std::string whyNot;
     auto fileSystem = LoopFileSystem::make(whyNot);
     if (!fileSystem) {
