@@ -3,9 +3,11 @@
 #include "core/file_error.h"
 #include "core/file_opening.h"
 #include "core/in_out_error.h"
+#include "core/whole_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace tarabus {
@@ -34,6 +36,22 @@ std::string_view lineEndMissingAtEnd(const std::string& path) {
     return tail == '\r' ? "\n" : "\r\n";
 }
 
+// Appends the bytes whole or not at all and flushes them to disk; 0 or the
+// file error code. A file that keeps nothing to flush (a device) reports no
+// error for the flush.
+int appendDurably(int fd, std::string_view bytes) {
+    if (bytes.empty()) {
+        return 0;
+    }
+    if (const int errorCode = appendAllOrNothing(fd, bytes); errorCode != 0) {
+        return errorCode;
+    }
+    if (::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS) {
+        return 0;
+    }
+    return fileErrorFromErrno(errno);
+}
+
 } // namespace
 
 ConversationLog::~ConversationLog() {
@@ -51,7 +69,10 @@ int ConversationLog::open(const std::string& path) {
     if (m_fd < 0) {
         return log.errorCode;
     }
-    const int errorCode = appendAllOrNothing(m_fd, lineEndMissingAtEnd(path));
+    if (log.size == 0) {
+        syncFolderOf(path); // a log just created is durable with its folder's entry
+    }
+    const int errorCode = appendDurably(m_fd, lineEndMissingAtEnd(path));
     if (errorCode != 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -65,7 +86,7 @@ void ConversationLog::writeLine(std::string_view line) {
     }
     std::string record(line);
     record += "\r\n";
-    if (const int errorCode = appendAllOrNothing(m_fd, record); errorCode != 0) {
+    if (const int errorCode = appendDurably(m_fd, record); errorCode != 0) {
         throw EInOutError(errorCode);
     }
 }

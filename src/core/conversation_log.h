@@ -9,6 +9,13 @@ namespace tarabus {
 // line goes to the file as it is written, so a crash loses nothing already
 // said, and it goes whole or not at all, so a full disk leaves no part of a
 // line for the next one to run into.
+//
+// Each line also reaches the disk before writeLine returns (fdatasync), and
+// so does the line end that open() adds, so that a power cut loses at most
+// the line being written. A flush every few seconds instead would not keep
+// the log whole: the file system commits the file's new size on its own
+// (its journal's periodic commit, or any other file's flush) before the
+// unflushed bytes are written, and the log would end in NUL bytes.
 class ConversationLog {
 public:
     ConversationLog() = default;
@@ -26,8 +33,9 @@ public:
     int open(const std::string& path);
     bool isOpen() const { return m_fd >= 0; }
 
-    // Appends the line and CR LF. Raises EInOutError when the log is not open
-    // (code 103) or the write fails; the file then ends as it did before.
+    // Appends the line and CR LF and flushes it to disk. Raises EInOutError
+    // when the log is not open (code 103) or the write or the flush fails;
+    // after a failed write the file ends as it did before.
     void writeLine(std::string_view line);
 
     // Raises EInOutError when the log is not open (code 103) or closing fails.

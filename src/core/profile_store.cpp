@@ -78,7 +78,9 @@ std::optional<std::string> ProfileStore::userFolder(std::string_view name) const
 }
 
 void ProfileStore::ensureProfileFolder() const {
-    ::mkdir(m_profileFolder.c_str(), 0777);
+    if (::mkdir(m_profileFolder.c_str(), 0777) == 0) {
+        syncFolderOf(m_profileFolder);
+    }
 }
 
 std::vector<std::string> ProfileStore::readList() const {
@@ -157,6 +159,7 @@ bool ProfileStore::addUser(std::string_view name) const {
                                                    : fileErrorFromErrno(errnoValue, *folder));
         }
     }
+    syncFolderOf(*folder); // the folder is on disk before its name is listed
     appendUnlocked(name);
     return true;
 }
@@ -201,8 +204,8 @@ void ProfileStore::removeInterruptedChanges() const {
 }
 
 void ProfileStore::createUserFolder(std::string_view name) const {
-    if (const auto folder = userFolder(name)) {
-        ::mkdir(folder->c_str(), 0777);
+    if (const auto folder = userFolder(name); folder && ::mkdir(folder->c_str(), 0777) == 0) {
+        syncFolderOf(*folder);
     }
 }
 
@@ -212,6 +215,7 @@ void ProfileStore::removeUserFolder(std::string_view name,
     struct stat info {};
     if (folder && ::stat(folder->c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         SmazDir(*folder, processPendingMessages);
+        syncFolderOf(*folder); // the removal is on disk before the name leaves the list
     }
 }
 

@@ -21,6 +21,10 @@ namespace tarabus {
 // Reading and writing the list raise EInOutError on a file error; creating
 // and removing folders report nothing, except when a user is added.
 //
+// What a change reports as done is on disk: the list's bytes, a new or
+// removed folder's entry and a replaced list's name are flushed before the
+// operation returns, so that a power cut keeps them.
+//
 // Several copies of the program, run by different users, may change the
 // list at once. Every change reads the list afresh and writes it while it
 // holds the lock of the profile folder (FolderLock), so that no change is

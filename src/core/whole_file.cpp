@@ -42,6 +42,17 @@ int errorOf(bool failed) {
     return failed ? fileErrorFromErrno(errno) : 0;
 }
 
+// Flushes the folder's entries to disk. The folder is reached through a
+// descriptor of its own that reads it; a folder this user may not read stays
+// as durable as the file system makes it by itself.
+void syncFolderAt(int folderFd) {
+    const int readable = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+        ::fsync(readable);
+        ::close(readable);
+    }
+}
+
 // Creates a file in the folder beside `name` under a name that no other file
 // has; its descriptor, or -1 with errno.
 int createSibling(int folderFd, const std::string& name, std::string& siblingName) {
@@ -80,8 +91,11 @@ int replaceThroughSibling(int folderFd, const std::string& name, std::string_vie
     }
     if (error != 0) {
         ::unlinkat(folderFd, siblingName.c_str(), 0);
+        return error;
     }
-    return error;
+    // The rename is durable only once the folder's entry has reached the disk.
+    syncFolderAt(folderFd);
+    return 0;
 }
 
 // Rewrites the open file where it stands and flushes it. The space a longer
@@ -208,14 +222,30 @@ void replaceWholeFile(const std::string& path, std::string_view content, int unf
     }
 }
 
+void syncFolderOf(const std::string& path) {
+    std::string name;
+    const OpenedFile folder = openFolderOf(path, kFollowLinks, name);
+    if (folder.fd >= 0) {
+        syncFolderAt(folder.fd);
+        ::close(folder.fd);
+    }
+}
+
 void appendToFile(const std::string& path, std::string_view content, int unfollowedNames) {
     const OpenedFile opened = openForWriting(path, O_APPEND | O_CREAT, unfollowedNames);
     if (opened.fd < 0) {
         throw EInOutError(opened.errorCode);
     }
     ScopedFd file(opened.fd);
-    const int error = appendAllOrNothing(file.get(), content);
+    int error = appendAllOrNothing(file.get(), content);
+    if (error == 0) {
+        error = errorOf(::fdatasync(file.get()) != 0);
+    }
+    const bool created = opened.size == 0;
     const int closeError = file.close();
+    if (error == 0 && closeError == 0 && created) {
+        syncFolderOf(path); // a file that was just created is durable with its entry
+    }
     if (error != 0 || closeError != 0) {
         throw EInOutError(error != 0 ? error : closeError);
     }

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -25,10 +26,21 @@ std::string pathToLoad(const std::string& path, const std::string& ownFolder) {
     return path;
 }
 
+// The loader opens the file as it is and would wait for a writer at a
+// named pipe in the library's place: only a regular file (or a name that the
+// system searches for) is handed to it.
+void* load(const std::string& path) {
+    struct stat info {};
+    if (!isBareName(path) && (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))) {
+        return nullptr;
+    }
+    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 } // namespace
 
 DynamicLibrary::DynamicLibrary(const std::string& path, const std::string& ownFolder)
-    : m_handle(::dlopen(pathToLoad(path, ownFolder).c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    : m_handle(load(pathToLoad(path, ownFolder))) {}
 
 DynamicLibrary::~DynamicLibrary() {
     unload();

@@ -12,7 +12,9 @@ public:
     // Loads the library at `path`. A bare file name (no '/') is looked for in
     // `ownFolder` (with its trailing '/') first, as a program expects of the
     // libraries it ships, and only when it is not there where the system looks
-    // for libraries. The object stays empty when the library cannot be loaded.
+    // for libraries. The object stays empty when the library cannot be loaded,
+    // and when anything but a regular file (a named pipe, a folder) lies at
+    // the path: the loader would open a pipe and wait for its writer.
     DynamicLibrary(const std::string& path, const std::string& ownFolder);
     ~DynamicLibrary();
     DynamicLibrary(DynamicLibrary&& other) noexcept;

@@ -5,8 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using tarabus::platform::QtSounds;
 
@@ -39,7 +41,8 @@ private:
 
     void addFileKinds() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"sound", "missing", "garbage", "empty", "cut-off", "folder"}) {
+        for (const char* kind : {"sound", "missing", "garbage", "empty", "cut-off", "folder",
+                                 "link", "pipe", "unreadable", "binary"}) {
             QTest::newRow(kind) << QString::fromLatin1(kind);
         }
     }
@@ -60,6 +63,19 @@ private slots:
         QFile cutOff(m_folder.filePath(QStringLiteral("cut-off.wav")));
         QVERIFY(cutOff.open(QIODevice::WriteOnly));
         cutOff.write(sound.read(sound.size() / 2));
+        cutOff.close();
+        // A link to a whole sound plays it; a named pipe is never opened; a
+        // file of mode 0 cannot be read (except by root, who hears it); 10 MB
+        // of binary is no sound.
+        QVERIFY(QFile::link(builtSound("konec.wav"), file(QStringLiteral("link"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(file(QStringLiteral("pipe"))).constData(), 0666), 0);
+        QVERIFY(QFile::copy(builtSound("konec.wav"), file(QStringLiteral("unreadable"))));
+        QVERIFY(QFile::setPermissions(file(QStringLiteral("unreadable")), {}));
+        QFile binary(file(QStringLiteral("binary")));
+        QVERIFY(binary.open(QIODevice::WriteOnly));
+        QByteArray bytes(10 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(26).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        binary.write(bytes);
     }
 
     void withoutSoundServerEverySoundReturnsAtOnce_data() { addFileKinds(); }
@@ -89,7 +105,8 @@ private slots:
         sounds.playAndWait(file(kind));
         const qint64 elapsed = waited.elapsed();
         QVERIFY(elapsed < QtSounds::waitBound.count() * 2);
-        if (kind != QLatin1String("sound")) {
+        if (kind != QLatin1String("sound") && kind != QLatin1String("link") &&
+            kind != QLatin1String("unreadable")) {
             QVERIFY(elapsed < QtSounds::waitBound.count() / 2);
             QVERIFY(!sounds.isPlaying());
         }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 
@@ -47,6 +48,12 @@ AddressBookFile::LoadResult AddressBookFile::load() const {
             return {};
         }
         file.setFileName(m_startingPath);
+    }
+    // A named pipe in the book's place would be waited on for ever.
+    if (!QFileInfo(file.fileName()).isFile()) {
+        return {{},
+                QStringLiteral("Adresář nejde načíst ze souboru %1 (není to obyčejný soubor).")
+                    .arg(file.fileName())};
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {{},

@@ -95,9 +95,14 @@ void TwndPrihlaseni::FormCreate() {
     profiles.ensureProfileFolder();
     profiles.removeInterruptedChanges();
     watchList();
-    for (const std::string& name : profiles.readList()) {
-        addUser(toQString(name));
-    }
+    // A list that cannot be read (unreadable, a link, a folder) goes to the
+    // unhandled-error path, and the dialog opens with no user to offer: a
+    // new user can still be made once the list is mended.
+    m_context.window.guard.run([this, &profiles] {
+        for (const std::string& name : profiles.readList()) {
+            addUser(toQString(name));
+        }
+    });
     if (m_listUzivatele->count() > 0) {
         m_listUzivatele->setCurrentRow(0);
     }

@@ -1,4 +1,6 @@
 #include "plugins/tobuna/address_book_file.h"
+#include "tests/core/bad_file_states.h"
+#include "tests/core/permissions_enforced.h"
 #include "tests/plugins/qstring_print.h"
 
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace tobuna {
 namespace {
@@ -187,6 +190,48 @@ TEST_F(UserAddressBookTest, AnOldBookThatCannotBeReadIsReportedNotTakenAsEmpty) 
     ASSERT_NE(loaded.error, std::nullopt);
     EXPECT_TRUE(loaded.error->contains(oldBook()));
 }
+
+using tarabus::testing::BadFileState;
+
+class AddressBookFileStates : public ::testing::TestWithParam<BadFileState> {};
+
+// The book in every bad state it may be found in: read as far as it holds
+// contacts, or refused with a Czech reason naming it; never waited for.
+TEST_P(AddressBookFileStates, AreReadOrReportedNeverWaitedFor) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("adresar.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Jan\t1\t\r\nEva\t2\t\r\n");
+    }
+    const BadFileState state = GetParam();
+    ASSERT_TRUE(tarabus::testing::putInBadState(QFile::encodeName(path).toStdString(), state));
+    std::optional<tarabus::testing::PermissionsEnforced> enforced;
+    if (state == BadFileState::Unreadable) {
+        enforced.emplace();
+    }
+    const auto loaded = AddressBookFile(path).load();
+    const bool refused = state == BadFileState::Unreadable || state == BadFileState::Folder ||
+                         state == BadFileState::Fifo;
+    ASSERT_EQ(loaded.error.has_value(), refused) << loaded.error.value_or(QString()).toStdString();
+    if (refused) {
+        EXPECT_TRUE(loaded.error->contains(path));
+    } else if (state == BadFileState::Link || state == BadFileState::Cut) {
+        // A last line without its line end ("Ev" after the cut) still counts.
+        EXPECT_EQ(loaded.content.contacts.size(), 2u);
+    } else if (state != BadFileState::Binary10MB) {
+        EXPECT_EQ(loaded.content, AddressBookContent{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, AddressBookFileStates,
+                         ::testing::ValuesIn(tarabus::testing::kBadFileStates),
+                         [](const auto& info) {
+                             std::string name = tarabus::testing::badFileStateName(info.param);
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 } // namespace
 } // namespace tobuna
