@@ -28,10 +28,11 @@ using State = tarabus::testing::BadFileState;
 using tarabus::testing::kBadFileStates;
 
 // What the user sees: nothing, the file error message of that code, the
-// unhandled-error message, the player's message of a music file that is not
-// there, or the message of a missing decoder library, after which the
-// program does not start (as it never did without its library).
-enum Seen { None, Chyba2, Chyba5, Unexpected, NoMusic, NoLibrary };
+// unhandled-error message, the same with the reason that a music file does
+// not play, the player's message of a music file that is not there, or the
+// message of a missing decoder library, after which the program does not
+// start (as it never did without its library).
+enum Seen { None, Chyba2, Chyba5, Unexpected, NotMp3, NoMusic, NoLibrary };
 
 // A file of the installation, where it lies, what the session needs so that
 // the program reaches it, and what the user sees in each state, in the
@@ -86,13 +87,14 @@ constexpr FileCase kFiles[] = {
      "hudba.mp3",
      kMusic,
      true,
-     {NoMusic, Unexpected, Unexpected, NoMusic, NoMusic, Unexpected, Unexpected, Unexpected}},
+     {NoMusic, NotMp3, NotMp3, NoMusic, NoMusic, NotMp3, NotMp3, NotMp3}},
+    // A library that still loads, through a link or cut after what it needs,
+    // then meets the music file, which is no MP3.
     {"mpegdll.dll",
      "mpegdll.dll",
      kMusic,
      true,
-     {NoLibrary, Unexpected, Unexpected, Unexpected, Unexpected, Unexpected, Unexpected,
-      Unexpected}},
+     {NoLibrary, Unexpected, NotMp3, Unexpected, Unexpected, Unexpected, Unexpected, NotMp3}},
 };
 
 QString expectedText(Seen seen, const QString& fileName) {
@@ -107,6 +109,11 @@ QString expectedText(Seen seen, const QString& fileName) {
     case Unexpected:
         return QStringLiteral("V programu došlo k neočekávané chybě. Pokud budete té ochoty, "
                               "pošlete prosím tyto chyby autorovi pomocí pluginu Poslání chyb.");
+    case NotMp3: // the session's music file, whichever file the case breaks
+        return expectedText(Unexpected, fileName) +
+               QStringLiteral("\n\nHudbu nelze přehrát, protože soubor „hudba.mp3“ není ve "
+                              "formátu MP3 nebo je poškozený. Vyberte jiný soubor MP3 (tlačítkem "
+                              "Otevřít nebo v nastavení) a zkuste to znovu.");
     case NoMusic:
         return QStringLiteral("Soubor k přehrávání hudby neexistuje !!");
     case NoLibrary:
