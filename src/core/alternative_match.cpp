@@ -69,6 +69,12 @@ bool AlternativeMatcher::passesFilters(Gender gender, bool isQuestion) const {
 // space begins the next one. The first word missing from the sentence ends
 // the reading, as nothing after it can make the alternative match.
 bool AlternativeMatcher::matches(std::string_view alternative) {
+    // Half the alternatives of a dictionary are the question forms of the
+    // other half: the question mark rules them out before their words are read.
+    if (m_questionMarksUsed &&
+        (alternative.find('?') != std::string_view::npos) != m_sentenceIsQuestion) {
+        return false;
+    }
     Gender gender = m_userGender;
     bool isQuestion = false;
     std::size_t wordNumber = 0;
