@@ -132,7 +132,7 @@ MainWindowMenus buildMainMenu(QMenuBar& bar) {
     menus.Prihlaseni =
         addItem(*rozhovor, "Prihlaseni", QStringLiteral("&Přihlásit se jako jiný uživatel"));
     menus.Konec = addItem(*rozhovor, "Konec", QStringLiteral("&Konec"));
-    menus.Edit1 = bar.addMenu(QStringLiteral("Edit"));
+    menus.Edit1 = new QMenu(QStringLiteral("Edit"), &bar);
     menus.Pluginy = addMenu(bar, "Pluginy", QStringLiteral("&Pluginy"));
     QMenu* nastaveni = addMenu(bar, "Nastaveni", QStringLiteral("&Nastavení"));
     menus.Prehled = addItem(*nastaveni, "Prehled", QStringLiteral("&Přehled nastavení..."));
