@@ -1,6 +1,7 @@
 #include "tarabus/main_window/main_window_layout.h"
 
 #include "tarabus/conversation/memo_box.h"
+#include "tarabus/look/program_font.h"
 #include "tarabus/look/qt_colors.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ MemoBox* addMemoBox(QWidget& client) {
     auto* memo = new MemoBox(&client);
     memo->setObjectName(QStringLiteral("memoBox"));
     memo->setGeometry(32, 24, 473, 273);
-    memo->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    memo->setFont(programFont());
     // The hint is kept but never shown, as the box has always done; a screen
     // reader tells it with the box's keys.
     memo->setStatusTip(QStringLiteral("Sem pište věty počítači"));
