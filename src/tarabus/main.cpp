@@ -13,11 +13,11 @@
 #include "tarabus/command_line.h"
 #include "tarabus/errors/tarabus_application.h"
 #include "tarabus/login/twnd_prihlaseni.h"
+#include "tarabus/look/program_font.h"
 #include "tarabus/look/program_style.h"
 #include "tarabus/main_window/twnd_hlavni.h"
 
 #include <QDir>
-#include <QFont>
 #include <iostream>
 
 namespace {
@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     application.setDesktopFileName(QStringLiteral("tarabus"));
     QApplication::setStyle(new tarabus::ProgramStyle(QApplication::style()->name()));
     qt_czech::installTranslation(application);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                              QStringLiteral("DejaVu Sans Condensed"));
+    tarabus::useProgramFont();
 
     tarabus::platform::SingleInstance singleInstance(QStringLiteral("Tarabus"));
     if (!singleInstance.tryToBecomeTheRunningCopy()) {

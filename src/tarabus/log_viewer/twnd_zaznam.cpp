@@ -4,6 +4,7 @@
 #include "tarabus/errors/error_guard.h"
 #include "tarabus/errors/file_error_message.h"
 #include "tarabus/log_viewer/log_view.h"
+#include "tarabus/look/program_font.h"
 #include "tarabus/main_window/main_window_services.h"
 #include "tarabus/windows/dialog_layout.h"
 
@@ -58,7 +59,7 @@ TwndZaznam::TwndZaznam(const SecondaryWindowContext& context, const Target& targ
     setObjectName(QStringLiteral("wndZaznam"));
     setWindowTitle(QStringLiteral("Zobrazení záznamu rozhovorů"));
     setWindowFlags(Qt::Window);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(programFont());
     resize(538, 369);
     move(192, 107);
     m_richEdit1 = new LogView(this);

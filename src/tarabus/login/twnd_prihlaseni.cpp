@@ -4,6 +4,7 @@
 #include "tarabus/errors/error_guard.h"
 #include "tarabus/errors/file_error_message.h"
 #include "tarabus/login/twnd_novy_profil.h"
+#include "tarabus/login/user_list.h"
 #include "tarabus/main_window/main_window_services.h"
 #include "tarabus/text/qt_text.h"
 #include "tarabus/windows/dialog_layout.h"
@@ -14,7 +15,6 @@
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -57,13 +57,12 @@ void TwndPrihlaseni::buildDialog() {
     setUpFixedDialog(*this, "wndPrihlaseni", QStringLiteral("Přihlášení uživatele"), 192, 107, 243,
                      245);
     QLabel* caption = addLabel(*this, "Label1", QStringLiteral("Seznam uživatelů:"), 24, 8);
-    m_listUzivatele = new QListWidget(this);
+    m_listUzivatele = new UserList(this);
     caption->setBuddy(m_listUzivatele);
     // A list takes no name from its caption on the accessibility bus.
     m_listUzivatele->setAccessibleName(QStringLiteral("Seznam uživatelů"));
     m_listUzivatele->setObjectName(QStringLiteral("listUzivatele"));
     m_listUzivatele->setGeometry(24, 24, 193, 129);
-    m_listUzivatele->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listUzivatele->setUniformItemSizes(true);
     m_btnPrihlasit =
         addButton(*this, "btnPrihlasit", QStringLiteral("Přihlásit se"), 24, 176, 75, 25);
@@ -170,8 +169,7 @@ void TwndPrihlaseni::Timer1Timer() {
 }
 
 int TwndPrihlaseni::selectedRow() const {
-    const QListWidgetItem* current = m_listUzivatele->currentItem();
-    return current != nullptr && current->isSelected() ? m_listUzivatele->currentRow() : -1;
+    return m_listUzivatele->selectedRow();
 }
 
 bool TwndPrihlaseni::hasSelectedUser() {
@@ -195,8 +193,7 @@ void TwndPrihlaseni::btnPrihlasitClick() {
         return;
     }
     m_loggedIn = true;
-    if (const int errorCode = m_context.logIn(userAt(m_listUzivatele->currentRow()));
-        errorCode != 0) {
+    if (const int errorCode = m_context.logIn(userAt(selectedRow())); errorCode != 0) {
         m_loggedIn = false;
         showFileError(m_context.window.services.messageBoxes, this, errorCode, "zapisy.txt");
         return;
@@ -216,8 +213,8 @@ void TwndPrihlaseni::btnSmazatClick() {
     if (!hasSelectedUser()) {
         return;
     }
-    const std::string name = userAt(m_listUzivatele->currentRow());
-    delete m_listUzivatele->takeItem(m_listUzivatele->currentRow());
+    const std::string name = userAt(selectedRow());
+    delete m_listUzivatele->takeItem(selectedRow());
     m_listUzivatele->setCurrentRow(-1);
     m_listUzivatele->clearSelection();
     const ProfileStore profiles = store();

@@ -7,11 +7,12 @@
 #include <string>
 
 class QFileSystemWatcher;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
 namespace tarabus {
+
+class UserList;
 
 // The login dialog: the list of users, logging in, creating a user through
 // the new-user dialog and deleting a user with all their files. Closing it
@@ -52,7 +53,7 @@ private:
     LoginContext m_context;
     bool m_loggedIn = false;
     bool m_deleting = false; // the list is not followed while a user is deleted
-    QListWidget* m_listUzivatele = nullptr;
+    UserList* m_listUzivatele = nullptr;
     QPushButton* m_btnPrihlasit = nullptr;
     QTimer* m_timer1 = nullptr;
     QFileSystemWatcher* m_listWatcher = nullptr;

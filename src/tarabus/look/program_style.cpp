@@ -3,6 +3,7 @@
 #include "tarabus/look/icon_made_when_shown.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
@@ -29,6 +30,21 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
             return base->standardIcon(icon, &inDirection);
         },
         QSize(16, 16));
+}
+
+// A menu bar has the focus only while it is walked with the keyboard.
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    const auto* bar = qobject_cast<const QMenuBar*>(widget);
+    if (element == CE_MenuBarItem && title != nullptr && bar != nullptr && bar->hasFocus() &&
+        title->state.testFlag(State_Selected)) {
+        QStyleOptionMenuItem walked = *title;
+        walked.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &walked, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 } // namespace tarabus

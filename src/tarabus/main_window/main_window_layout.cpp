@@ -1,6 +1,8 @@
 #include "tarabus/main_window/main_window_layout.h"
 
 #include "tarabus/conversation/memo_box.h"
+#include "tarabus/look/focus_ring_button.h"
+#include "tarabus/look/program_font.h"
 #include "tarabus/look/qt_colors.h"
 
 #include <QLabel>
@@ -34,15 +36,16 @@ QLabel* addLabel(QWidget& client, const char* name, int left, int top, const QSt
     return label;
 }
 
-// The player's buttons are reached with Tab, but a click leaves the focus in
-// the conversation box, so that typing goes on there.
+// The player's buttons are reached with Tab, and then show a ring, but a click
+// leaves the focus in the conversation box, so that typing goes on there.
 QPushButton* addButton(QWidget& client, const char* name, const QRect& place,
-                       const QString& accessibleName) {
-    auto* button = new QPushButton(&client);
+                       const QString& accessibleName, const QString& toolTip) {
+    auto* button = new FocusRingButton(&client);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);
+    button->setToolTip(toolTip);
     return button;
 }
 
@@ -50,7 +53,7 @@ MemoBox* addMemoBox(QWidget& client) {
     auto* memo = new MemoBox(&client);
     memo->setObjectName(QStringLiteral("memoBox"));
     memo->setGeometry(32, 24, 473, 273);
-    memo->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    memo->setFont(programFont());
     // The hint is kept but never shown, as the box has always done; a screen
     // reader tells it with the box's keys.
     memo->setStatusTip(QStringLiteral("Sem pište věty počítači"));
@@ -107,12 +110,17 @@ MainWindowControls layOutMainWindow(QWidget& client) {
     controls.memoBox = addMemoBox(client);
     controls.lblPrehravac =
         addLabel(client, "lblPrehravac", 64, 304, QStringLiteral("Hudební přehrávač"), kYellow);
+    // Each button has a tooltip of its own; the hint of Otevřít stays a status
+    // tip, never shown, as it always has been.
     controls.btnPlay =
-        addButton(client, "btnPlay", QRect(53, 320, 25, 22), QStringLiteral("Přehrát hudbu"));
+        addButton(client, "btnPlay", QRect(53, 320, 25, 22), QStringLiteral("Přehrát hudbu"),
+                  QStringLiteral("Přehraje hudební soubor vybraný tlačítkem Otevřít"));
     controls.btnStop =
-        addButton(client, "btnStop", QRect(81, 320, 23, 22), QStringLiteral("Zastavit hudbu"));
+        addButton(client, "btnStop", QRect(81, 320, 23, 22), QStringLiteral("Zastavit hudbu"),
+                  QStringLiteral("Zastaví přehrávanou hudbu"));
     controls.btnOtevrit =
-        addButton(client, "btnOtevrit", QRect(112, 320, 57, 22), QStringLiteral("Otevřít"));
+        addButton(client, "btnOtevrit", QRect(112, 320, 57, 22), QStringLiteral("Otevřít"),
+                  QStringLiteral("Vybere hudební soubor MP3 k přehrání (Alt+E)"));
     // Alt+E opens the dialog from anywhere in the window.
     controls.btnOtevrit->setText(QStringLiteral("Ot&evřít"));
     const QString openHint =
@@ -132,7 +140,7 @@ MainWindowMenus buildMainMenu(QMenuBar& bar) {
     menus.Prihlaseni =
         addItem(*rozhovor, "Prihlaseni", QStringLiteral("&Přihlásit se jako jiný uživatel"));
     menus.Konec = addItem(*rozhovor, "Konec", QStringLiteral("&Konec"));
-    menus.Edit1 = bar.addMenu(QStringLiteral("Edit"));
+    menus.Edit1 = new QMenu(QStringLiteral("Edit"), &bar);
     menus.Pluginy = addMenu(bar, "Pluginy", QStringLiteral("&Pluginy"));
     QMenu* nastaveni = addMenu(bar, "Nastaveni", QStringLiteral("&Nastavení"));
     menus.Prehled = addItem(*nastaveni, "Prehled", QStringLiteral("&Přehled nastavení..."));

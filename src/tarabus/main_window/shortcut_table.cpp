@@ -1,7 +1,11 @@
 #include "tarabus/main_window/shortcut_table.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarabus {
 namespace {
@@ -32,6 +36,13 @@ const std::vector<ItemDefinition>& itemDefinitions() {
     return items;
 }
 
+// A popup menu is open, or the menu bar has taken the focus to be walked
+// with the keyboard (after Alt, or after Escape has closed its menu).
+bool aMenuTakesTheKeys() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr ||
+           qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr;
+}
+
 } // namespace
 
 ShortcutTable::ShortcutTable(QMenu& menu, QWidget& window) {
@@ -46,6 +57,7 @@ ShortcutTable::ShortcutTable(QMenu& menu, QWidget& window) {
         window.addAction(action);
         m_items.push_back(Item{action, definition.keys});
     }
+    qApp->installEventFilter(this);
 }
 
 void ShortcutTable::OdstranZkratky() {
@@ -64,6 +76,25 @@ void ShortcutTable::PridejZkratky() {
     for (const auto& item : m_items) {
         item.action->setShortcuts(item.keys);
     }
+}
+
+// A key that the focused object claims is not taken as a shortcut: while a
+// menu takes the keys, the table's keys are claimed for it.
+bool ShortcutTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && m_removals == 0 && aMenuTakesTheKeys() &&
+        isTableKey(static_cast<const QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool ShortcutTable::isTableKey(const QKeyEvent& event) const {
+    // A shortcut matches the key of the number pad as the main one.
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    return std::ranges::any_of(
+        m_items, [&pressed](const Item& item) { return item.keys.contains(pressed); });
 }
 
 } // namespace tarabus

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QList>
+#include <QObject>
 #include <vector>
 
+class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -13,11 +15,14 @@ namespace tarabus {
 // The thirteen shortcuts of the hidden "Edit" menu. While they are in place the
 // main window takes Enter, Backspace, Escape and the caret keys from whichever
 // window of the program has the focus; those without a handler simply swallow
-// their key. Each matches only its exact key and modifiers.
-class ShortcutTable {
+// their key. Each matches only its exact key and modifiers. While a menu is
+// open, or the menu bar is walked with the keyboard, those keys are the
+// menu's: they walk it, choose an item and close it, as in any program.
+class ShortcutTable : public QObject {
 public:
-    // Creates the hidden menu Edit1 in `menu` and adds its actions to `window`
-    // so that they work while the menu is hidden.
+    // Sets up the hidden menu Edit1, which is never shown and so is not in the
+    // menu bar, where a screen reader would meet it, and adds its actions to
+    // `window` so that they work while the menu is hidden.
     ShortcutTable(QMenu& menu, QWidget& window);
 
     QAction* Vlozeni1() const { return m_items.at(0).action; }
@@ -31,11 +36,16 @@ public:
     void OdstranZkratky();
     void PridejZkratky();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Item {
         QAction* action;
         QList<QKeySequence> keys;
     };
+    bool isTableKey(const QKeyEvent& event) const;
+
     std::vector<Item> m_items;
     int m_removals = 0;
 };

@@ -16,6 +16,7 @@
 #include "tarabus/log_viewer/twnd_zaznam.h"
 #include "tarabus/login/login_context.h"
 #include "tarabus/look/appearance.h"
+#include "tarabus/look/program_font.h"
 #include "tarabus/look/program_pictures.h"
 #include "tarabus/main_window/plugin_menu.h"
 #include "tarabus/main_window/shortcut_table.h"
@@ -79,7 +80,7 @@ void TwndHlavni::buildWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(programFont());
     setWindowIcon(program_pictures::programPicture());
     QWidget* client = addClientArea(*this);
     client->installEventFilter(this);

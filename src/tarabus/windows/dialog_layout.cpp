@@ -1,5 +1,7 @@
 #include "tarabus/windows/dialog_layout.h"
 
+#include "tarabus/look/program_font.h"
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +15,7 @@ void setUpFixedDialog(QDialog& dialog, const char* objectName, const QString& ca
     dialog.setWindowTitle(caption);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
-    dialog.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    dialog.setFont(programFont());
     dialog.setFixedSize(width, height);
     dialog.move(left, top);
 }

@@ -73,6 +73,18 @@ def problems(window):
     return found
 
 
+def names(window):
+    """The names of every accessible in `window`'s tree, shown or not."""
+    found = []
+
+    def visit(accessible):
+        found.append(accessible.name)
+        for _, child in _children(accessible):
+            visit(child)
+
+    visit(window)
+    return found
+
 
 def items_of_list(window, name):
     """The (role name, name) of each child of the list named `name` in `window`,

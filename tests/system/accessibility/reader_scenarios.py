@@ -24,6 +24,10 @@ COMPANIONS = [
     ("morvana.exe", "Světové časy", lambda installation: []),
 ]
 PARAGRAPH_ENDS = "\u2029\n"
+# The hidden menu that holds the conversation's keys and its items' captions.
+HIDDEN_MENU = {"Edit", "Vlozeni", "Zpatky", "Konec", "Sipka vlevo", "Sipka vpravo",
+               "Sipka nahoru", "Sipka dolu", "Page Up", "Page Down", "Home", "End", "CtrlHome",
+               "CtrlEnd"}
 
 
 class InstallationOnBus(Installation):
@@ -90,8 +94,16 @@ class TarabusSession:
         assert_no_problems(found, NEW_USER_TITLE)
 
     def main_window(self, _):
+        """Its controls are named, and the hidden menu of the conversation's
+        keys is not there at all (the menu Rozhovor has an item "&Konec" of
+        its own, which a screen reader names "Konec")."""
         self.program.log_in(self.login, 0, USER)
         assert_well_named(self.reader, self.program.pid, user_title(USER))
+        window = self.reader.wait_for_window(self.program.pid, user_title(USER))
+        met = accessible_tree.names(window)
+        hidden = sorted(name for name in set(met) if name in HIDDEN_MENU - {"Konec"})
+        assert not hidden, f"a screen reader meets the hidden menu: {hidden}"
+        assert met.count("Konec") <= 1, f"\"Konec\" is met {met.count('Konec')} times"
 
     def typing(self, _):
         """Each typed character reaches the screen reader once, as an

@@ -14,7 +14,7 @@ import time
 STEP_SECONDS = 20
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 OPENBOX_SYSTEM_CONFIGURATION = "/etc/xdg/openbox/rc.xml"
-TOOLS = ("Xvfb", "openbox", "xdotool", "xmodmap", "xprop", "xwininfo", "import")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xmodmap", "xprop", "xwininfo", "import", "convert")
 
 # Czech letters that the default keymap lacks, as X keysym names (lower, upper).
 CZECH_KEYSYMS = {
@@ -48,9 +48,11 @@ def wait_until(condition, what, timeout=STEP_SECONDS):
 class Desktop:
     """Xvfb plus openbox; stop() ends both."""
 
-    def __init__(self, folder):
-        """Screenshots go into `folder`; openbox gets a home below it."""
+    def __init__(self, folder, screen=(SCREEN_WIDTH, SCREEN_HEIGHT)):
+        """Screenshots go into `folder`; openbox gets a home below it. The
+        screen is `screen` pixels wide and high."""
         self.folder = folder
+        self.screen = screen
         self.screenshots = 0
         self.last_screenshot = None
         self.processes = []
@@ -70,7 +72,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-             "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24"],
+             "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(server)
@@ -178,6 +180,15 @@ class Desktop:
     def has_popup_menu(self, pid):
         return any(popup for _, popup in self._visible_of(pid))
 
+    def popups_of(self, pid):
+        """The ids of the visible override-redirect windows of a process:
+        its open menus and tooltips."""
+        return [window for window, popup in self._visible_of(pid) if popup]
+
+    def is_tooltip(self, window):
+        return "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.run("xprop", "-id", window,
+                                                         "_NET_WM_WINDOW_TYPE")
+
     def geometry(self, window):
         """Left, top, width and height of the window's client area on the screen."""
         info = self.run("xwininfo", "-id", window)
@@ -232,3 +243,20 @@ class Desktop:
         if os.path.exists(path):
             self.last_screenshot = path
         return path
+
+    def colours(self, window, box):
+        """How many pixels of each colour ("#RRGGBB") the screen shows in
+        `box` (left, top, width, height in the window's client area)."""
+        left, top, _, _ = self.geometry(window)
+        x, y, width, height = box
+        path = os.path.join(self.folder, "colours.png")
+        self.run("import", "-window", "root", "-crop",
+                 f"{width}x{height}+{left + x}+{top + y}", "+repage", path)
+        histogram = self.run("convert", path, "-depth", "8", "-format", "%c", "histogram:info:-")
+        os.remove(path)
+        counts = {}
+        for line in histogram.splitlines():
+            found = re.match(r"\s*(\d+):.*(#[0-9A-Fa-f]{6})", line)
+            if found:
+                counts[found.group(2).upper()] = int(found.group(1))
+        return counts

@@ -20,6 +20,7 @@ import traceback
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from desktop import Desktop, DesktopUnavailable, missing_tools  # noqa: E402
 from details import DETAILS  # noqa: E402
+import keyboard_scenarios  # noqa: E402
 from installation import Installation  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
 
@@ -77,6 +78,7 @@ def main():
         if results.failed == 0:
             for name, scenario in SCENARIOS + DETAILS:
                 results.run(name, scenario, installation)
+            keyboard_scenarios.run(results, installation)
     finally:
         desktop.stop()
     if results.failed or arguments.keep:

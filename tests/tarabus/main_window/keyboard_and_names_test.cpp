@@ -1,11 +1,13 @@
 // What a keyboard user and a screen reader get of the main window: Czech
-// names for its controls, and the player row reached with Tab, Ctrl+Tab and
-// Alt+E without disturbing the sentence being typed.
+// names and tooltips for its controls, and the player row reached with Tab,
+// Ctrl+Tab and Alt+E, with a ring on the button in focus, without disturbing
+// the sentence being typed.
 #include "tarabus/conversation/memo_box.h"
 #include "tests/tarabus/main_window/main_window_harness.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +53,49 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(QString, name);
         QCOMPARE(accessibleText(control(qPrintable(widget)), QAccessible::Name), name);
+    }
+
+    void thePlayerRowHasCzechTooltips_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("play") << "btnPlay"
+                              << QStringLiteral(
+                                     "Přehraje hudební soubor vybraný tlačítkem Otevřít");
+        QTest::newRow("stop") << "btnStop" << QStringLiteral("Zastaví přehrávanou hudbu");
+        QTest::newRow("open") << "btnOtevrit"
+                              << QStringLiteral("Vybere hudební soubor MP3 k přehrání (Alt+E)");
+    }
+    void thePlayerRowHasCzechTooltips() {
+        QFETCH(QString, widget);
+        QFETCH(QString, tip);
+        QCOMPARE(control(qPrintable(widget))->toolTip(), tip);
+    }
+
+    // The button that Tab reaches wears a ring of the selection's colour
+    // around its whole inside; the others and the button without the focus
+    // do not.
+    void theButtonInFocusShowsARing() {
+        const auto ringPixels = [](QWidget* button) {
+            const QImage shown = button->grab().toImage();
+            const QRgb ring = button->palette().color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    count += shown.pixel(x, y) == ring ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        for (const char* name : {"btnPlay", "btnStop", "btnOtevrit"}) {
+            QWidget* button = control(name);
+            const int before = ringPixels(button);
+            press(Qt::Key_Tab, Qt::NoModifier);
+            QCOMPARE(focused(), QString::fromLatin1(name));
+            const int around = 2 * (button->width() + button->height()) - 16;
+            QVERIFY2(ringPixels(button) - before >= around, name);
+        }
+        press(Qt::Key_Tab, Qt::NoModifier);
+        QCOMPARE(ringPixels(control("btnOtevrit")), 0);
     }
 
     void theConversationTellsItsKeys() {
