@@ -140,8 +140,9 @@ private:
 template <TextEncoding Encoding> struct SecondByte {
     const AlternativeMatcher& matcher;
     const char* end;
+    // A marker that ends the text has no alternative after it to rule out.
     bool operator()(const char* alternative) const {
-        return Lines<Encoding>::mayGoOn(matcher, alternative, end);
+        return alternative == end || Lines<Encoding>::mayGoOn(matcher, alternative, end);
     }
 };
 
