@@ -3,6 +3,7 @@
 #include "core/line_copy.h"
 #include "core/line_index.h"
 #include "core/line_reader.h"
+#include "tests/core/text_source.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,22 +14,7 @@
 namespace tarabus {
 namespace {
 
-class TextSource : public ByteSource {
-public:
-    explicit TextSource(std::string text) : m_text(std::move(text)) {}
-    std::size_t readAt(std::uint64_t offset, char* into, std::size_t size) override {
-        if (offset >= m_text.size()) {
-            return 0;
-        }
-        const std::size_t got = std::min<std::size_t>(size, m_text.size() - offset);
-        std::copy_n(m_text.data() + offset, got, into);
-        return got;
-    }
-    void cutTo(std::size_t size) { m_text.resize(size); }
-
-private:
-    std::string m_text;
-};
+using testing::TextSource;
 
 using Runs = std::vector<std::pair<std::uint64_t, std::uint64_t>>; // first and last row
 

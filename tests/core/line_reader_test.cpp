@@ -2,6 +2,7 @@
 // however the text is fed to the index and however long its lines are.
 #include "core/line_index.h"
 #include "core/line_reader.h"
+#include "tests/core/text_source.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,24 +12,7 @@
 namespace tarabus {
 namespace {
 
-class TextSource : public ByteSource {
-public:
-    explicit TextSource(std::string text) : m_text(std::move(text)) {}
-    std::size_t readAt(std::uint64_t offset, char* into, std::size_t size) override {
-        ++reads;
-        if (offset >= m_text.size()) {
-            return 0;
-        }
-        const std::size_t got = std::min<std::size_t>(size, m_text.size() - offset);
-        std::copy_n(m_text.data() + offset, got, into);
-        return got;
-    }
-    void cutTo(std::size_t size) { m_text.resize(size); }
-    int reads = 0;
-
-private:
-    std::string m_text;
-};
+using testing::TextSource;
 
 // The lines as the viewer shows them: split at LF, a CR before it dropped, no
 // line after a final LF, an empty text one empty line.

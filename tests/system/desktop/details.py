@@ -7,6 +7,7 @@ import os
 import subprocess
 import sys
 
+import running_program
 from desktop import STEP_SECONDS, wait_until
 from installation import MAIN_TITLE, Installation
 
@@ -20,28 +21,13 @@ SMTP_PEER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                          "smtp_peer.py")
 
 
-class Process:
-    """A program of the installation, ended when the block is left."""
+class Process(running_program.Process):
+    """A program of the installation with its arguments, ended when the block is left."""
 
     def __init__(self, desktop, installation, program, *arguments):
-        self.desktop = desktop
-        self.process = subprocess.Popen([installation.path(*program), *arguments],
-                                        env=installation.environment(),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.pid = self.process.pid
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, error_type, error, trace):
-        if error_type is not None:
-            self.desktop.screenshot("failure")
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-
-    def wait_for(self, title, other_than=None):
-        return self.desktop.wait_for_window(self.pid, title, other_than)
+        super().__init__(desktop, subprocess.Popen(
+            [installation.path(*program), *arguments], env=installation.environment(),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
 def has_icon(desktop, window):

@@ -19,13 +19,13 @@ def complete_lines(data):
     return [line.decode("cp1250") for line in data.split(b"\r\n")[:-1]]
 
 
-class RunningProgram:
-    def __init__(self, desktop, installation):
+class Process:
+    """A started program of the installation, ended when the block is left."""
+
+    def __init__(self, desktop, process):
         self.desktop = desktop
-        self.installation = installation
-        self.process = installation.start()
-        self.pid = self.process.pid
-        self.main = None
+        self.process = process
+        self.pid = process.pid
 
     def __enter__(self):
         return self
@@ -40,6 +40,13 @@ class RunningProgram:
 
     def wait_for(self, title, other_than=None):
         return self.desktop.wait_for_window(self.pid, title, other_than)
+
+
+class RunningProgram(Process):
+    def __init__(self, desktop, installation):
+        super().__init__(desktop, installation.start())
+        self.installation = installation
+        self.main = None
 
     def wait_for_main_window(self):
         """The main window as it starts, captioned "Tarabus"."""
